@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace pawkeep {
+
+/// A block of pixels, row after row without padding. Each is 0xAARRGGBB with premultiplied alpha.
+class Raster {
+public:
+    Raster() = default;
+    Raster(int width, int height, std::uint32_t fill = 0)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
+
+    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
+    std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
+
+    /// Whether no pixel lets anything show through.
+    bool opaque() const;
+
+    bool operator==(const Raster&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+/// A block of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    PixelRect intersection(const PixelRect& other) const;
+    PixelRect united(const PixelRect& other) const;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+} // namespace pawkeep
