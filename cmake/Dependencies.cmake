@@ -3,6 +3,7 @@ pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo librsvg-2.0 pangocairo 
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libjpeg libpng)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(GLib REQUIRED IMPORTED_TARGET glib-2.0)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)

@@ -32,7 +32,7 @@ void Stores::reportFailure(const std::string& name, std::error_code error) {
     trace("The store \"" + name + "\" can't be written: " + error.message());
     if (onWriteFailure_) {
         onWriteFailure_("Pawkeep can't save to " + dataFolder_.string() + " (" + error.message() +
-                        "). You can play on, but new progress may be lost when the game closes.");
+                        ").\nYou can play on, but new progress may be lost when the game closes.");
     }
 }
 

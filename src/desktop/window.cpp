@@ -1,0 +1,201 @@
+#include "desktop/window.h"
+
+#include "desktop/sdl_input.h"
+#include "desktop/sdl_subsystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pawkeep {
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = PointerFilter::Clock;
+
+template <typename Object>
+using SdlPointer = std::unique_ptr<Object, void (*)(Object*)>;
+
+constexpr int kUsualRefreshRate = 60;
+constexpr int kBitsPerPixel = 32;
+
+/// Without a display, SDL falls back on drivers that show nothing.
+bool hasDisplay(const SdlSubsystem& video) {
+    if (!video.running()) {
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+void setHints() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // X11 takes plain pixels, which spares loading OpenGL. The other drivers need it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
+SDL_Window* createWindow(std::optional<WindowSize> size) {
+    const Uint32 flags = size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!size) {
+        SDL_Rect screen{};
+        SDL_GetDisplayBounds(0, &screen);
+        size = {screen.w, screen.h};
+    }
+    return SDL_CreateWindow("Pawkeep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->width,
+                            size->height, flags | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// A surface that borrows the picture's pixels, to be read only.
+SdlPointer<SDL_Surface> surfaceOver(const Raster& picture) {
+    const int pitch = picture.width() * static_cast<int>(sizeof(std::uint32_t));
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.row(0)),
+                                               picture.width(), picture.height(), kBitsPerPixel,
+                                               pitch, SDL_PIXELFORMAT_XRGB8888),
+            SDL_FreeSurface};
+}
+
+} // namespace
+
+class Window::Sdl {
+public:
+    explicit Sdl(std::optional<WindowSize> size) {
+        if (!hasDisplay(video_)) {
+            throw std::runtime_error("there is no display to open a window on. To run the game "
+                                     "without one, use pawkeep-drive (see pawkeep-drive --help).");
+        }
+        setHints();
+        window_.reset(createWindow(size));
+        if (!window_ || SDL_GetWindowSurface(window_.get()) == nullptr) {
+            throw std::runtime_error(std::string("the window can't be opened: ") + SDL_GetError());
+        }
+        SDL_StopTextInput();
+        SDL_EnableScreenSaver();
+    }
+
+    WindowSize size() const {
+        WindowSize size;
+        SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+        return size;
+    }
+
+    int refreshRate() const {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+        return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+    }
+
+    bool pump(InputSink& sink, milliseconds maxWait) {
+        if (const auto due = pointer_.nextMoveDue()) {
+            maxWait = std::min(maxWait, std::chrono::ceil<milliseconds>(*due - Clock::now()));
+        }
+        SDL_Event event;
+        const auto timeout = static_cast<int>(std::max(maxWait, milliseconds(0)).count());
+        for (int got = SDL_WaitEventTimeout(&event, timeout); got != 0;
+             got = SDL_PollEvent(&event)) {
+            noteWindowState(event);
+            deliverInput(event, *window_, pointer_, sink);
+        }
+        pointer_.deliverDueMove(sink, Clock::now());
+        if (std::exchange(exposed_, false) && !blank_) {
+            SDL_UpdateWindowSurface(window_.get());
+        }
+        return !closed_;
+    }
+
+    void present(const Raster& picture, std::span<const PixelRect> changed) {
+        if (picture.empty() || (changed.empty() && !blank_)) {
+            return;
+        }
+        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        const auto source = surfaceOver(picture);
+        if (screen == nullptr || !source) {
+            return;
+        }
+        if (std::exchange(blank_, false) || screen->w != source->w || screen->h != source->h) {
+            SDL_BlitScaled(source.get(), nullptr, screen, nullptr);
+            SDL_UpdateWindowSurface(window_.get());
+        } else {
+            showParts(*source, *screen, changed);
+        }
+    }
+
+    void setCursor(Cursor cursor) {
+        if (std::exchange(cursor_, cursor) == cursor) {
+            return;
+        }
+        if (cursor == Cursor::hand && !hand_) {
+            hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+        }
+        SDL_SetCursor(cursor == Cursor::hand ? hand_.get() : SDL_GetDefaultCursor());
+        SDL_ShowCursor(cursor == Cursor::hidden ? SDL_DISABLE : SDL_ENABLE);
+    }
+
+private:
+    void noteWindowState(const SDL_Event& event) {
+        closed_ |= event.type == SDL_QUIT;
+        if (event.type == SDL_WINDOWEVENT) {
+            exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            blank_ |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        }
+    }
+
+    void showParts(SDL_Surface& source, SDL_Surface& screen, std::span<const PixelRect> parts) {
+        std::vector<SDL_Rect> copied;
+        for (const PixelRect& part : parts) {
+            const SDL_Rect from{part.x, part.y, part.width, part.height};
+            SDL_Rect clipped = from;
+            if (SDL_BlitSurface(&source, &from, &screen, &clipped) == 0 &&
+                SDL_RectEmpty(&clipped) == SDL_FALSE) {
+                copied.push_back(clipped);
+            }
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+    }
+
+    SdlSubsystem video_{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+    SdlPointer<SDL_Cursor> hand_{nullptr, SDL_FreeCursor};
+    Cursor cursor_ = Cursor::arrow;
+    PointerFilter pointer_;
+    /// The window's own copy of the picture is missing.
+    bool blank_ = true;
+    bool exposed_ = false;
+    bool closed_ = false;
+};
+
+Window::Window(std::optional<WindowSize> size) : sdl_(std::make_unique<Sdl>(size)) {}
+
+Window::~Window() = default;
+
+int Window::width() const {
+    return sdl_->size().width;
+}
+
+int Window::height() const {
+    return sdl_->size().height;
+}
+
+int Window::refreshRate() const {
+    return sdl_->refreshRate();
+}
+
+bool Window::pump(InputSink& sink, milliseconds maxWait) {
+    return sdl_->pump(sink, maxWait);
+}
+
+void Window::present(const Raster& picture, std::span<const PixelRect> changed) {
+    sdl_->present(picture, changed);
+}
+
+void Window::setCursor(Cursor cursor) {
+    sdl_->setCursor(cursor);
+}
+
+} // namespace pawkeep
