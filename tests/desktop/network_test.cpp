@@ -1,0 +1,222 @@
+#include "desktop/curl_network.h"
+#include "standin/local_server.h"
+#include "support/temporary_folder.h"
+
+#include "eventually.h"
+#include "scoped_variable.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace pawkeep {
+namespace {
+
+using namespace std::chrono_literals;
+using standin::Fault;
+using standin::LocalServer;
+using standin::ServerRequest;
+using standin::ServerResponse;
+using test::eventually;
+using testing::HasSubstr;
+
+constexpr auto kLongPatience = 30s;
+
+HttpReply fetch(CurlNetwork& network, const HttpRequest& request) {
+    network.start(request);
+    return network.takeFinished().at(0).reply;
+}
+
+class Web : public testing::Test {
+protected:
+    Web() {
+        server->routePrefix("/echo", [](const ServerRequest& request) {
+            return ServerResponse{.body = request.method + ' ' + request.target};
+        });
+        server->start(LocalServer::kAnyPort);
+    }
+    HttpRequest at(const std::string& target) { return {server->baseUrl() + target}; }
+    HttpReply get(const std::string& target) { return fetch(network, at(target)); }
+    /// Lets an impatient client run until the server has its request.
+    void deliver(CurlNetwork& client, const std::string& path) {
+        ASSERT_TRUE(eventually([&] {
+            EXPECT_TRUE(client.takeFinished().empty());
+            return !server->received(path).empty();
+        }));
+    }
+
+    std::optional<LocalServer> server{std::in_place};
+    CurlNetwork network{{.localOnly = true, .patience = kLongPatience}};
+};
+
+TEST_F(Web, GetAndPostArriveAsTheyWereSentPastAnyProxy) {
+    const test::ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
+    const test::ScopedVariable exceptions("no_proxy", "example.org");
+    EXPECT_EQ(get("/echo?&a=1%262&b=x y").body, "GET /echo?&a=1%262&b=x%20y");
+
+    HttpRequest post = at("/echo/report");
+    const std::string longText(20'000, 'x');
+    post.form = Query().add("text", longText).add("sum", "1+1=2").encoded();
+    EXPECT_EQ(fetch(network, post).body, "POST /echo/report");
+    post.form = "";
+    EXPECT_EQ(fetch(network, post).body, "POST /echo/report");
+
+    const auto received = server->received();
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(received[0].query.get("a"), "1&2");
+    EXPECT_EQ(received[1].form.get("text"), longText);
+    EXPECT_EQ(received[1].form.get("sum"), "1+1=2");
+}
+
+TEST_F(Web, TheClosestRouteAnswers) {
+    server->routePrefix("/echo/a", [](auto&) { return ServerResponse{.body = "prefix"}; });
+    server->route("/echo/ab", [](auto&) { return ServerResponse{.body = "exact"}; });
+    server->route("/throws", [](auto&) -> ServerResponse { throw std::runtime_error("oops"); });
+    EXPECT_EQ(get("/echo/ab?x").body, "exact");
+    EXPECT_EQ(get("/echo/abc").body, "prefix");
+    EXPECT_EQ(get("/elsewhere").status, 404);
+    EXPECT_EQ(get("/throws").status, 500);
+}
+
+TEST_F(Web, BadAnswersFailTheRequest) {
+    for (const auto& [fault, status] : {std::pair{Fault::absent(), 404},
+                                        {Fault::wrong(503, "busy"), 503},
+                                        {Fault::truncated(), 200}}) {
+        server->setFault("/echo/bad", fault);
+        const HttpReply reply = get("/echo/bad");
+        EXPECT_FALSE(reply.ok()) << status;
+        EXPECT_EQ(reply.status, status);
+        EXPECT_TRUE(get("/echo/good").ok());
+    }
+    server->setFault("/", Fault::wrong(200, "12345"));
+    HttpRequest request = at("/echo");
+    request.replyLimit = 5;
+    EXPECT_EQ(fetch(network, request).body, "12345");
+    request.replyLimit = 4;
+    EXPECT_THAT(fetch(network, request).error, HasSubstr("longer than 4 bytes"));
+}
+
+TEST_F(Web, ResultsComeInRequestOrderWithoutTheCancelled) {
+    server->setFault("/echo/1", Fault::slow(50ms));
+    const auto first = network.start(at("/echo/1"));
+    network.cancel(network.start(at("/echo/2")));
+    const auto refused = network.start({"file:///etc/passwd"});
+    const auto last = network.start(at("/echo/4"));
+    std::vector<Network::RequestId> order;
+    for (const auto& finished : network.takeFinished()) {
+        order.push_back(finished.id);
+        EXPECT_EQ(finished.reply.ok(), finished.id != refused);
+    }
+    EXPECT_THAT(order, testing::ElementsAre(first, refused, last));
+}
+
+TEST_F(Web, ASlowRequestIsWaitedForOnceAndStillArrives) {
+    CurlNetwork client({.localOnly = true, .patience = 200ms});
+    server->setFault("/echo", Fault::hanging());
+    client.start(at("/echo"));
+    deliver(client, "/echo");
+    // With a wait in each frame, these would outlast the request's own time limit and fail it.
+    for (int frame = 0; frame < 1000; ++frame) {
+        ASSERT_TRUE(client.takeFinished().empty());
+    }
+    server->clearFaults();
+    std::vector<Network::Finished> finished;
+    ASSERT_TRUE(eventually([&] { return !(finished = client.takeFinished()).empty(); }));
+    EXPECT_EQ(finished[0].reply.body, "GET /echo");
+}
+
+TEST_F(Web, RequestsFailWhileTheNetworkIsDown) {
+    CurlNetwork client({.offline = true, .localOnly = true, .patience = kLongPatience});
+    EXPECT_FALSE(client.reachable());
+    EXPECT_FALSE(fetch(client, at("/echo")).ok());
+
+    client.setReachable(true);
+    client.start(at("/echo"));
+    client.setReachable(false);
+    EXPECT_FALSE(client.takeFinished().at(0).reply.ok());
+    EXPECT_TRUE(server->received().empty());
+
+    client.setReachable(true);
+    EXPECT_TRUE(fetch(client, at("/echo")).ok());
+}
+
+TEST_F(Web, WithTheBuiltInServerNothingLeavesTheMachine) {
+    EXPECT_TRUE(network.reachable());
+    EXPECT_THAT(fetch(network, {"https://pawkeep.invalid/"}).error, HasSubstr("no request leaves"));
+}
+
+TEST_F(Web, ASecondServerNeverSharesThePort) {
+    LocalServer second;
+    second.start(server->port());
+    EXPECT_NE(second.port(), server->port());
+    EXPECT_EQ(fetch(network, {second.baseUrl() + "/echo"}).status, 404);
+}
+
+TEST_F(Web, TheServerStopsInSpiteOfAHangingRequestAndItsPortIsFreeAtOnce) {
+    CurlNetwork client({.localOnly = true});
+    server->setFault("/", Fault::hanging());
+    client.start(at("/echo"));
+    deliver(client, "/echo");
+    const int port = server->port();
+    server.emplace().start(port);
+    EXPECT_EQ(server->port(), port);
+}
+
+TEST_F(Web, TheRecordKeepsOnlyTheLatestRequests) {
+    for (std::size_t number = 0; number <= LocalServer::kRecordLimit; ++number) {
+        get("/echo/" + std::to_string(number));
+    }
+    ASSERT_EQ(server->received().size(), LocalServer::kRecordLimit);
+    EXPECT_EQ(server->received().front().path, "/echo/1");
+}
+
+/// Runs a server that can do what the local one can't, for as long as this object lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server)
+        : server_(server), port_(server.bind_to_any_port("127.0.0.1")),
+          thread_([&server] { server.listen_after_bind(); }) {
+        eventually([&] { return server.is_running(); });
+    }
+    ~Listening() { server_.stop(); }
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server& server_;
+    int port_;
+    std::jthread thread_;
+};
+
+TEST_F(Web, RedirectsAreFollowedOnlyToTheWebAndNotWithTheBuiltInServer) {
+    httplib::Server redirecting;
+    redirecting.set_keep_alive_max_count(1);
+    redirecting.Get("/web", [&](auto&, auto& reply) { reply.set_redirect(at("/echo").url); });
+    redirecting.Get("/file", [](auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+    const Listening listening(redirecting);
+    const std::string base = "http://" + listening.address();
+
+    CurlNetwork client({.patience = kLongPatience});
+    EXPECT_EQ(fetch(client, {base + "/web"}).body, "GET /echo");
+    EXPECT_FALSE(fetch(client, {base + "/file"}).ok());
+    EXPECT_FALSE(fetch(network, {base + "/web"}).ok());
+}
+
+TEST_F(Web, AnUntrustedCertificateIsRefused) {
+    const test::TemporaryFolder folder;
+    const std::string key = folder.path() / "key.pem";
+    const std::string certificate = folder.path() / "certificate.pem";
+    const std::string selfSign = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
+                                 "subjectAltName=IP:127.0.0.1 2>/dev/null -keyout '" +
+                                 key + "' -out '" + certificate + "'";
+    ASSERT_EQ(std::system(selfSign.c_str()), 0);
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    secure.Get("/", [](auto&, auto& reply) { reply.set_content("reached", "text/plain"); });
+    const Listening listening(secure);
+
+    const HttpReply reply = fetch(network, {"https://" + listening.address() + "/"});
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_THAT(reply.error, HasSubstr("certificate"));
+}
+
+} // namespace
+} // namespace pawkeep
