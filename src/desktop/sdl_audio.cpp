@@ -133,7 +133,11 @@ class SdlAudio final : public Audio {
 public:
     SdlAudio(std::unique_ptr<SdlSubsystem> subsystem, SoundLibrary library)
         : subsystem_(std::move(subsystem)), library_(std::move(library)),
-          worker_([this](const std::stop_token& stop) { work(stop); }) {}
+          worker_([this](const std::stop_token& stop) {
+              work(stop);
+              // SDL frees a thread's error text by itself only for threads that it started.
+              SDL_TLSCleanup();
+          }) {}
 
     std::optional<double> length(const std::string& name) const override {
         return library_.length(name);
