@@ -84,6 +84,8 @@ protected:
     VirtualDisplay display;
     ScopedVariable displayName{"DISPLAY", display.name()};
     ScopedVariable driver{"SDL_VIDEODRIVER", "x11"};
+    /// Or libdbus launches a session bus for the new display, and leaks while it does.
+    ScopedVariable bus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
     test::RecordingSink sink;
 };
 
