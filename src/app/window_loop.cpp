@@ -1,0 +1,117 @@
+#include "app/window_loop.h"
+
+#include "runtime/input/pointer.h"
+#include "runtime/motion/tweens.h"
+#include "runtime/render/renderer.h"
+#include "runtime/web/web_client.h"
+
+#include <algorithm>
+
+namespace pawkeep {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration kFrame = Clock::duration(1s) / Stage::kFrameRate;
+/// After a longer stall the lost time is given up, so the game never races to make it good.
+constexpr int kMostCatchUp = 8;
+/// In the background frames are run in batches, and drawn only until the screen has settled.
+constexpr Clock::duration kBackgroundBatch = 6 * kFrame;
+constexpr Clock::duration kSettling = 1500ms;
+constexpr int kSlowestRefresh = 30;
+
+class WindowLoop : private InputSink {
+public:
+    WindowLoop(Runtime& runtime, Window& window)
+        : runtime_(runtime), window_(window), reachable_(runtime.web().reachable()) {}
+
+    void run() {
+        do {
+            runDueFrames();
+            draw();
+        } while (!runtime_.hasExited() && window_.pump(*this, timeToWait()));
+    }
+
+private:
+    bool asleep() const { return !focused_ && Clock::now() > lastInput_ + kSettling; }
+
+    void runDueFrames() {
+        const Clock::time_point now = Clock::now();
+        lastFrame_ = std::max(lastFrame_, now - kMostCatchUp * kFrame);
+        for (; lastFrame_ + kFrame <= now; lastFrame_ += kFrame) {
+            runtime_.frame();
+        }
+        if (const bool reachable = runtime_.web().reachable(); reachable != reachable_) {
+            reachable_ = reachable;
+            runtime_.networkChanged();
+        }
+    }
+
+    void draw() {
+        const bool resized = !renderer_ || renderer_->picture().width() != window_.width() ||
+                             renderer_->picture().height() != window_.height();
+        if (resized) {
+            renderer_.emplace(window_.width(), window_.height());
+        }
+        std::vector<PixelRect> changed;
+        if (resized || !asleep()) {
+            lastDrawn_ = Clock::now();
+            runtime_.showBetweenFrames(
+                std::min(1.0, std::chrono::duration<double>(lastDrawn_ - lastFrame_) / kFrame));
+            changed = renderer_->render();
+        }
+        window_.present(renderer_->picture(), changed);
+        window_.setCursor(runtime_.pointer().cursor());
+    }
+
+    std::chrono::milliseconds timeToWait() const {
+        Clock::time_point next = lastFrame_ + (asleep() ? kBackgroundBatch : kFrame);
+        if (!asleep() && runtime_.tweens().running() > 0) {
+            next = std::min(next, lastDrawn_ + Clock::duration(1s) / std::max(window_.refreshRate(),
+                                                                              kSlowestRefresh));
+        }
+        return std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()));
+    }
+
+    /// The runtime, for a piece of input that has just come.
+    Runtime& stirred() {
+        lastInput_ = Clock::now();
+        return runtime_;
+    }
+
+    void pointerMove(double x, double y) override { stirred().pointerMove(x, y); }
+    void pointerPress(double x, double y) override { stirred().pointerPress(x, y); }
+    void pointerRelease(double x, double y) override { stirred().pointerRelease(x, y); }
+    void keyPress(Key key) override { stirred().keyPress(key); }
+    void networkChanged() override { runtime_.networkChanged(); }
+
+    void activate() override {
+        focused_ = true;
+        stirred().activate();
+    }
+
+    void deactivate() override {
+        focused_ = false;
+        stirred().deactivate();
+    }
+
+    Runtime& runtime_;
+    Window& window_;
+    std::optional<Renderer> renderer_;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point lastDrawn_ = lastFrame_;
+    Clock::time_point lastInput_ = lastFrame_;
+    /// The window's own focus: a stand-in's screen takes the application's, and must still be
+    /// drawn.
+    bool focused_ = true;
+    bool reachable_;
+};
+
+} // namespace
+
+void runInWindow(Runtime& runtime, Window& window) {
+    WindowLoop(runtime, window).run();
+}
+
+} // namespace pawkeep

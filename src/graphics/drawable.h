@@ -1,0 +1,48 @@
+#pragma once
+
+#include "graphics/color.h"
+#include "graphics/geometry.h"
+#include "graphics/raster.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name
+
+namespace pawkeep {
+
+/// Something that can be drawn at any size. It never changes, so its rasters can be kept.
+class Drawable {
+public:
+    Drawable();
+    virtual ~Drawable() = default;
+    Drawable(const Drawable&) = delete;
+    Drawable& operator=(const Drawable&) = delete;
+
+    /// No other drawable has it, now or later.
+    std::uint64_t id() const { return id_; }
+
+    virtual Rect bounds() const = 0;
+    /// Whether the point, which lies within the bounds, is on the drawn shape.
+    virtual bool covers(Point /*point*/) const { return true; }
+    /// The colour, when it is nothing but its bounds filled with one.
+    virtual std::optional<Color> solidColor() const { return std::nullopt; }
+
+    /// The pixels of `area` after the drawing has been moved by `matrix`. Different drawables may
+    /// be rasterised on different threads at once.
+    Raster rasterise(const Matrix& matrix, const PixelRect& area) const;
+
+protected:
+    virtual void paint(cairo_t* cairo) const = 0;
+
+private:
+    std::uint64_t id_;
+};
+
+using DrawablePtr = std::shared_ptr<const Drawable>;
+
+/// A raster as a drawable, one unit a pixel.
+DrawablePtr drawableOf(std::shared_ptr<const Raster> raster);
+
+} // namespace pawkeep

@@ -1,0 +1,57 @@
+#include "runtime/display/stage.h"
+
+#include "runtime/display/movie_clip.h"
+
+namespace pawkeep {
+namespace {
+
+void collectMoving(Sprite& sprite, std::vector<Handle<MovieClip>>& moving) {
+    if (MovieClip* clip = sprite.asClip(); clip != nullptr && clip->isMoving()) {
+        moving.emplace_back(clip);
+    }
+    for (const Ref<DisplayObject>& child : sprite.children()) {
+        if (Sprite* inner = child->asSprite()) {
+            collectMoving(*inner, moving);
+        }
+    }
+}
+
+} // namespace
+
+Stage::Stage() {
+    setName("stage");
+    announced_ = true;
+}
+
+void Stage::advancePlayheads() {
+    std::vector<Handle<MovieClip>> moving;
+    collectMoving(*this, moving);
+    for (const Handle<MovieClip>& clip : moving) {
+        if (clip && clip->announced_) {
+            clip->advance();
+        }
+    }
+}
+
+void Stage::addFrameListener(DisplayObject& object) {
+    object.hearsFrames_ = true;
+    frameListeners_.emplace_back(object);
+}
+
+void Stage::dispatchEnterFrame() {
+    std::erase_if(frameListeners_, [](const Handle<DisplayObject>& object) {
+        if (object) {
+            object->hearsFrames_ = object->hasEventListener(Event::ENTER_FRAME);
+        }
+        return !object || !object->hearsFrames_;
+    });
+    // Listeners may add others, which wait for the next frame.
+    const std::size_t count = frameListeners_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (DisplayObject* object = frameListeners_[index].get()) {
+            object->dispatchEvent(Event::ENTER_FRAME);
+        }
+    }
+}
+
+} // namespace pawkeep

@@ -1,0 +1,120 @@
+#include "runtime/input/pointer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pawkeep {
+namespace {
+
+using Chain = std::vector<Handle<DisplayObject>>;
+
+/// Sends the event to each object of the chain that the other chain lacks.
+void tellDifference(const Chain& chain, const Chain& other, const char* type, Point position) {
+    for (const Handle<DisplayObject>& object : chain) {
+        if (object && std::ranges::count(other, object.get(), &Handle<DisplayObject>::get) == 0) {
+            object->dispatchEvent(MouseEvent(type, position, false));
+        }
+    }
+}
+
+} // namespace
+
+DisplayObject& Pointer::targetAt(Point stagePoint) const {
+    DisplayObject* target = stage_.pointerTarget(stagePoint, stagePoint);
+    return target != nullptr ? *target : stage_;
+}
+
+Ref<DisplayObject> Pointer::goTo(Point stagePoint) {
+    position_ = stagePoint;
+    seen_ = true;
+    moveDragged();
+    Ref<DisplayObject> target = targetAt(position_).shared_from_this();
+    hover(target);
+    return target->stage() != nullptr ? target : targetAt(position_).shared_from_this();
+}
+
+void Pointer::move(Point stagePoint) {
+    goTo(stagePoint)->dispatchEvent(MouseEvent(MouseEvent::MOUSE_MOVE, position_));
+}
+
+void Pointer::press(Point stagePoint) {
+    const Ref<DisplayObject> target = goTo(stagePoint);
+    down_ = true;
+    pressed_ = target;
+    target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, position_));
+}
+
+void Pointer::release(Point stagePoint) {
+    const Ref<DisplayObject> target = goTo(stagePoint);
+    down_ = false;
+    const bool isClick = std::exchange(pressed_, {}).get() == target.get();
+    target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP, position_));
+    if (isClick && target->stage() != nullptr) {
+        target->dispatchEvent(MouseEvent(MouseEvent::CLICK, position_));
+    }
+}
+
+void Pointer::cancel() {
+    if (down_) {
+        pressed_ = {};
+        release(position_);
+    }
+}
+
+void Pointer::refresh() {
+    if (seen_) {
+        goTo(position_);
+    }
+}
+
+void Pointer::hover(const Ref<DisplayObject>& target) {
+    if (!hovered_.empty() && hovered_.front().get() == target.get()) {
+        return;
+    }
+    Chain entered;
+    for (DisplayObject* object = target.get(); object != nullptr; object = object->parent()) {
+        entered.emplace_back(object);
+    }
+    const Chain left = std::exchange(hovered_, entered);
+    if (!left.empty() && left.front()) {
+        left.front()->dispatchEvent(MouseEvent(MouseEvent::MOUSE_OUT, position_));
+    }
+    tellDifference(left, entered, MouseEvent::ROLL_OUT, position_);
+    tellDifference(entered, left, MouseEvent::ROLL_OVER, position_);
+    target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_OVER, position_));
+}
+
+void Pointer::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits) {
+    const bool keepsGrip = !lockCenter && object.parent() != nullptr;
+    drag_ = {object, keepsGrip ? object.position() - object.parent()->mouse() : Point{}, limits};
+    moveDragged();
+}
+
+DisplayObject* Pointer::dragged() const {
+    return drag_.object && drag_.object->stage() != nullptr ? drag_.object.get() : nullptr;
+}
+
+void Pointer::moveDragged() {
+    DisplayObject* object = dragged();
+    if (object == nullptr) {
+        return;
+    }
+    Point place = object->parent()->globalToLocal(position_) + drag_.offset;
+    if (const std::optional<Rect>& limits = drag_.limits) {
+        place = {std::max(limits->x, std::min(place.x, limits->right())),
+                 std::max(limits->y, std::min(place.y, limits->bottom()))};
+    }
+    object->setPosition(place);
+}
+
+Cursor Pointer::cursor() const {
+    if (hidden_.alive()) {
+        return Cursor::hidden;
+    }
+    const bool onButton = std::ranges::any_of(hovered_, [](const Handle<DisplayObject>& object) {
+        return object && object->buttonMode();
+    });
+    return onButton ? Cursor::hand : Cursor::arrow;
+}
+
+} // namespace pawkeep

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/display/stage.h"
+
+namespace pawkeep {
+
+/// The one pointer: finds what lies under it, sends the mouse events, and moves what is dragged.
+class Pointer {
+public:
+    explicit Pointer(Stage& stage) : stage_(stage) {}
+
+    Point position() const { return position_; }
+    bool isDown() const { return down_; }
+    /// What would take a press there.
+    DisplayObject& targetAt(Point stagePoint) const;
+
+    void move(Point stagePoint);
+    void press(Point stagePoint);
+    void release(Point stagePoint);
+    /// Ends a press without a click: the release will never come.
+    void cancel();
+    /// Sends over and out for things that have moved under a resting pointer.
+    void refresh();
+
+    void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits);
+    void stopDrag() { drag_ = {}; }
+    DisplayObject* dragged() const;
+
+    /// Hides the system's pointer until `show` is called or the owner ends.
+    void hide(const Owner* owner) { hidden_ = owner->lease(); }
+    void show() { hidden_ = {}; }
+    Cursor cursor() const;
+
+private:
+    struct Drag {
+        Handle<DisplayObject> object;
+        Point offset;
+        std::optional<Rect> limits;
+    };
+
+    Ref<DisplayObject> goTo(Point stagePoint);
+    void hover(const Ref<DisplayObject>& target);
+    void moveDragged();
+
+    Stage& stage_;
+    Point position_{Stage::kWidth / 2.0, Stage::kHeight / 2.0};
+    bool seen_ = false;
+    bool down_ = false;
+    /// The object under the pointer, and those around it.
+    std::vector<Handle<DisplayObject>> hovered_;
+    Handle<DisplayObject> pressed_;
+    Drag drag_;
+    Lease hidden_;
+};
+
+} // namespace pawkeep

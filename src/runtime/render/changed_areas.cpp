@@ -1,0 +1,65 @@
+#include "runtime/render/changed_areas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pawkeep {
+namespace {
+
+/// Each area costs a walk over all items, so beyond this many they are merged at any price.
+constexpr std::size_t kMostAreas = 24;
+
+std::int64_t size(const PixelRect& rect) {
+    return std::int64_t{rect.width} * rect.height;
+}
+
+/// How many more pixels the two cost as one.
+std::int64_t waste(const PixelRect& one, const PixelRect& other) {
+    return size(one.united(other)) - size(one) - size(other);
+}
+
+void addArea(std::vector<PixelRect>& areas, PixelRect added) {
+    while (!areas.empty()) {
+        const auto best = std::ranges::min_element(
+            areas, {}, [&](const PixelRect& each) { return waste(each, added); });
+        if (waste(*best, added) > 0 && areas.size() < kMostAreas) {
+            break;
+        }
+        added = added.united(*best);
+        areas.erase(best);
+    }
+    areas.push_back(added);
+}
+
+} // namespace
+
+// Pairs the items that both frames have, in order. Whatever finds no partner has changed.
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& now) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        places.emplace_back(before[index].fingerprint, index);
+    }
+    std::ranges::sort(places);
+
+    std::vector<PixelRect> areas;
+    std::size_t unpaired = 0;
+    const auto giveUpUntil = [&](std::size_t end) {
+        for (; unpaired < end; ++unpaired) {
+            addArea(areas, before[unpaired].area);
+        }
+    };
+    for (const DrawItem& item : now) {
+        const auto partner =
+            std::ranges::lower_bound(places, std::pair(item.fingerprint, unpaired));
+        if (partner == places.end() || partner->first != item.fingerprint) {
+            addArea(areas, item.area);
+        } else {
+            giveUpUntil(partner->second);
+            ++unpaired;
+        }
+    }
+    giveUpUntil(before.size());
+    return areas;
+}
+
+} // namespace pawkeep

@@ -1,0 +1,160 @@
+#include "runtime/render/draw_list_builder.h"
+
+#include "runtime/display/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pawkeep {
+namespace {
+
+constexpr std::size_t kCachedScreens = 10;
+constexpr int kFramesToRest = 4;
+constexpr double kFaintest = 0.5 / 255;
+
+PixelRect grown(const PixelRect& rect, int margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+PixelRect areaOf(const DrawList& items, Fingerprint& fingerprint) {
+    PixelRect all;
+    for (const DrawItem& item : items) {
+        all = all.united(item.area);
+        fingerprint.add(item.fingerprint);
+    }
+    return all;
+}
+
+/// A mask that is one upright rectangle only has to clip.
+bool isPlainBox(const DisplayObject& mask) {
+    if (const Sprite* sprite = mask.asSprite()) {
+        return sprite->numChildren() == 1 && isPlainBox(sprite->getChildAt(0));
+    }
+    return mask.drawable() && mask.drawable()->solidColor() && mask.stageMatrix().upright();
+}
+
+Raster flattened(const DrawList& items, const PixelRect& area) {
+    Raster raster(area.width, area.height);
+    Canvas canvas(raster, area.x, area.y);
+    drawItems(items, canvas, area, std::nullopt);
+    return raster;
+}
+
+} // namespace
+
+DrawListBuilder::DrawListBuilder(int width, int height)
+    : screen_{0, 0, width, height},
+      toScreen_(Matrix::scaling(1.0 * width / Stage::kWidth, 1.0 * height / Stage::kHeight)),
+      cache_(kCachedScreens * width * height * sizeof(std::uint32_t)),
+      maker_(cache_, {toScreen_.a, toScreen_.d}) {}
+
+DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, bool sharp) {
+    ++builds_;
+    frame_ = frame;
+    sharp_ = sharp;
+    lastGroups_ = std::exchange(groups_, {});
+    DrawList list;
+    add(stage, {toScreen_, screen_}, list);
+    cache_.fillOrders();
+    lastGroups_.clear();
+    std::erase_if(motions_,
+                  [this](const auto& entry) { return entry.second.lastBuild != builds_; });
+    return list;
+}
+
+void DrawListBuilder::add(const DisplayObject& object, DrawState state, DrawList& list) {
+    state.alpha *= std::clamp(object.alpha(), 0.0, 1.0);
+    if (!object.visible() || object.isMask() || state.alpha < kFaintest) {
+        return;
+    }
+    state.matrix = state.matrix * object.matrix();
+    state.tint = state.tint * object.tint();
+    const DisplayObject* mask = object.mask();
+    if (mask != nullptr) {
+        const Rect window = mask->boundsUnder(toScreen_ * mask->stageMatrix());
+        state.clip = state.clip.intersection(window.nearestPixels());
+        mask = isPlainBox(*mask) ? nullptr : mask;
+    }
+    if (mask != nullptr || !object.filters().empty()) {
+        addGroup(object, mask, state, list);
+    } else {
+        addContent(object, state, list);
+    }
+}
+
+void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& state,
+                                 DrawList& list) {
+    if (const Sprite* sprite = object.asSprite()) {
+        for (const Ref<DisplayObject>& child : sprite->children()) {
+            add(*child, state, list);
+        }
+    } else if (const DrawablePtr& drawable = object.drawable()) {
+        std::optional<DrawItem> item =
+            maker_.make(drawable, state, atRest(object, state.matrix) || sharp_);
+        if (item && !item->area.empty()) {
+            list.push_back(std::move(*item));
+        }
+    }
+}
+
+void DrawListBuilder::addGroup(const DisplayObject& object, const DisplayObject* mask,
+                               const DrawState& state, DrawList& list) {
+    Fingerprint fingerprint;
+    std::vector<Filter> filters;
+    int reach = 0;
+    for (const Filter& filter : object.filters()) {
+        const Filter& f = filters.emplace_back(filter.scaled(toScreen_.a, toScreen_.d));
+        reach = std::min(reach + f.reach(), screen_.height);
+        fingerprint.add(f.color.toPixel(), f.blurX, f.blurY, f.strength, f.quality, f.offset.x,
+                        f.offset.y, f.inner, f.knockout);
+    }
+    DrawList content;
+    addContent(object, {state.matrix, grown(state.clip, reach), state.tint}, content);
+    PixelRect area = grown(areaOf(content, fingerprint), reach);
+    DrawList maskItems;
+    if (mask != nullptr) {
+        addContent(*mask, {toScreen_ * mask->stageMatrix(), state.clip}, maskItems);
+        area = area.intersection(areaOf(maskItems, fingerprint));
+    }
+    if (content.empty() || area.intersection(state.clip).empty()) {
+        return;
+    }
+    const std::uint64_t key = fingerprint.add(area).value();
+    const auto kept = lastGroups_.find(key);
+    groups_[key] = kept != lastGroups_.end()
+                       ? kept->second
+                       : compose(content, mask != nullptr ? &maskItems : nullptr, filters, area);
+    list.push_back({.area = area.intersection(state.clip),
+                    .sheet = groups_[key],
+                    .matrix = Matrix::translation(area.x, area.y),
+                    .alpha = state.alpha,
+                    .fingerprint = fingerprint.add(state.alpha).add(state.clip).value()});
+}
+
+std::shared_ptr<const Sheet> DrawListBuilder::compose(const DrawList& content, const DrawList* mask,
+                                                      const std::vector<Filter>& filters,
+                                                      const PixelRect& area) {
+    cache_.fillOrders();
+    auto sheet = std::make_shared<Sheet>(Sheet{flattened(content, area)});
+    for (const Filter& filter : filters) {
+        applyFilter(sheet->pixels, filter);
+    }
+    if (mask != nullptr) {
+        applyMask(sheet->pixels, flattened(*mask, area));
+    }
+    return sheet;
+}
+
+bool DrawListBuilder::atRest(const DisplayObject& object, const Matrix& matrix) {
+    const Matrix shape{matrix.a, matrix.b, matrix.c, matrix.d};
+    const auto [entry, isNew] = motions_.try_emplace(&object);
+    Motion& motion = entry->second;
+    if (isNew || motion.shape != shape) {
+        // What appears at an angle is most often about to turn.
+        motion = {shape, isNew && shape.upright() ? frame_ : frame_ + kFramesToRest};
+    }
+    motion.lastBuild = builds_;
+    return frame_ >= motion.restsFrom;
+}
+
+} // namespace pawkeep

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/render/raster_cache.h"
+
+namespace pawkeep {
+
+/// What an object has from those around it.
+struct DrawState {
+    /// To the screen's pixels.
+    Matrix matrix;
+    PixelRect clip;
+    Color tint = Color::white();
+    double alpha = 1;
+};
+
+/// Chooses the raster by which a drawable is shown. One at rest gets its own, as sharp as the
+/// screen. One that is turning or changing size is resampled from an upright raster of a standard
+/// size, so that motion never rasterises frame after frame.
+class ItemMaker {
+public:
+    /// `screenScale` is the size of a stage unit in pixels.
+    ItemMaker(RasterCache& cache, Point screenScale) : cache_(cache), screenScale_(screenScale) {}
+
+    /// Nothing when it is out of sight.
+    std::optional<DrawItem> make(const DrawablePtr& drawable, const DrawState& state,
+                                 bool atRest) const;
+
+private:
+    RasterOrder standardOrder(const DrawablePtr& drawable, const DrawState& state) const;
+    DrawItem shifted(const RasterOrder& order, std::uint64_t key, Point shift,
+                     const DrawState& state) const;
+    DrawItem resampled(const RasterOrder& order, const DrawState& state) const;
+
+    RasterCache& cache_;
+    Point screenScale_;
+};
+
+} // namespace pawkeep

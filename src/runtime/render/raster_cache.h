@@ -1,0 +1,52 @@
+#pragma once
+
+#include "graphics/drawable.h"
+#include "runtime/render/draw_item.h"
+
+#include <unordered_map>
+
+namespace pawkeep {
+
+/// A drawable at one size and angle, in one tint.
+struct RasterOrder {
+    DrawablePtr drawable;
+    Matrix matrix;
+    /// Which pixels are wanted, after the matrix.
+    PixelRect area;
+    Color tint;
+
+    std::uint64_t key() const;
+};
+
+/// Keeps the sheets that were used last, up to a number of bytes.
+class RasterCache {
+public:
+    explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
+
+    bool has(std::uint64_t key) const { return entries_.contains(key); }
+    /// A new sheet has its place at once, and its pixels after the next `fillOrders`.
+    std::shared_ptr<const Sheet> order(std::uint64_t key, const RasterOrder& order);
+    void fillOrders();
+    /// Drops the sheets that were used longest ago, down to the limit.
+    void trim();
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        std::shared_ptr<Sheet> sheet;
+        std::uint64_t lastUse = 0;
+    };
+    struct Pending {
+        RasterOrder order;
+        std::shared_ptr<Sheet> sheet;
+    };
+
+    std::size_t byteLimit_;
+    std::size_t bytes_ = 0;
+    std::uint64_t uses_ = 0;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<Pending> pending_;
+};
+
+} // namespace pawkeep

@@ -1,0 +1,70 @@
+#include "runtime/render/renderer.h"
+
+#include "runtime/display/stage.h"
+#include "runtime/render/changed_areas.h"
+#include "runtime/render/draw_list_builder.h"
+#include "runtime/runtime.h"
+
+namespace pawkeep {
+namespace {
+
+const Color kGround = Color::rgb(0xFFFAF0);
+
+} // namespace
+
+struct Renderer::State {
+    State(int width, int height) : picture(width, height), builder(width, height) {}
+
+    PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
+
+    std::vector<PixelRect> render(bool sharp) {
+        DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
+        std::vector<PixelRect> changed = shown ? changedAreas(*shown, list) : std::vector{whole()};
+        Canvas canvas(picture);
+        for (const PixelRect& part : changed) {
+            drawItems(list, canvas, part, kGround);
+        }
+        shown = std::move(list);
+        builder.cache().trim();
+        return changed;
+    }
+
+    Raster picture;
+    DrawListBuilder builder;
+    std::optional<DrawList> shown;
+};
+
+Renderer::Renderer(int width, int height) : state_(std::make_unique<State>(width, height)) {}
+
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::render() {
+    return state_->render(false);
+}
+
+std::vector<PixelRect> Renderer::renderSharp() {
+    return state_->render(true);
+}
+
+Raster Renderer::redrawnWhole() const {
+    Raster fresh(picture().width(), picture().height());
+    Canvas canvas(fresh);
+    drawItems(state_->shown.value_or(DrawList{}), canvas, state_->whole(), kGround);
+    return fresh;
+}
+
+const Raster& Renderer::picture() const {
+    return state_->picture;
+}
+
+std::size_t Renderer::cachedBytes() const {
+    return state_->builder.cache().bytes();
+}
+
+Raster drawStage() {
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    renderer.renderSharp();
+    return renderer.picture();
+}
+
+} // namespace pawkeep

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "graphics/raster.h"
+
+#include <memory>
+#include <vector>
+
+namespace pawkeep {
+
+/// Draws the running application's stage, stretched over a picture of a fixed size.
+class Renderer {
+public:
+    Renderer(int width, int height);
+    ~Renderer();
+
+    /// Brings the picture up to date and says which parts it drew: none for a still screen.
+    std::vector<PixelRect> render();
+    /// The same for a picture that is kept: what is in motion is as sharp as the rest.
+    std::vector<PixelRect> renderSharp();
+    /// The last frame once more, drawn from nothing.
+    Raster redrawnWhole() const;
+
+    const Raster& picture() const;
+    std::size_t cachedBytes() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The stage as it looks now, one pixel a unit.
+Raster drawStage();
+
+} // namespace pawkeep

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "graphics/picture_library.h"
+#include "runtime/symbols/placement_reader.h"
+
+#include <filesystem>
+#include <set>
+
+namespace pawkeep {
+
+struct SymbolFile {
+    std::string name;
+    std::string text;
+};
+
+/// All the art. A symbol is read when it is first asked for; every fault is a `SymbolError`.
+/// It holds nothing of a run, so several runs may share it one after another.
+class SymbolLibrary {
+public:
+    /// Takes `symbols/` and `pictures/` of the asset folder.
+    explicit SymbolLibrary(const std::filesystem::path& assetFolder);
+    SymbolLibrary(const std::vector<SymbolFile>& files, const std::filesystem::path& pictureFolder);
+
+    static std::vector<SymbolFile> filesIn(const std::filesystem::path& assetFolder);
+
+    bool has(std::string_view name) const { return entries_.contains(name); }
+    const Symbol& symbol(std::string_view name);
+    std::vector<std::string> names() const;
+
+    /// What a clip placement shows, and what a picture or figure placement draws.
+    const Symbol& symbolOf(const Placement& placement);
+    DrawablePtr drawableOf(const Placement& placement, const Palette& palette);
+    /// The frame on which a clip placement starts.
+    int firstFrameOf(const Placement& placement);
+
+    /// Reads everything, pictures included, and gives each fault once.
+    std::vector<std::string> check();
+
+private:
+    struct Entry {
+        Statement statement;
+        std::unique_ptr<Symbol> symbol;
+        bool beingRead = false;
+    };
+
+    void add(const Statement& statement);
+    void check(const Symbol& symbol, std::vector<const Symbol*>& holders,
+               std::set<const Symbol*>& done);
+
+    std::vector<std::vector<SourceLine>> files_;
+    Expander expander_;
+    Palettes palettes_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    PictureLibrary pictures_;
+};
+
+} // namespace pawkeep

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+
+namespace pawkeep::standin {
+
+/// A screen that a phone would show in front of the game. While it is open it comes last on the
+/// stage, under the name "standin", nothing below it takes the pointer, and the game has lost the
+/// focus. Its way out should be named "close".
+class ForegroundScreen : public Owner {
+public:
+    ~ForegroundScreen() override;
+
+    /// In place of what it showed before.
+    MovieClip& open(std::string_view symbolName);
+    /// Takes it off and returns the focus.
+    void close();
+
+    /// Null while it is closed.
+    MovieClip* clip() const { return clip_.get(); }
+
+private:
+    void remove();
+
+    Handle<MovieClip> clip_;
+};
+
+} // namespace pawkeep::standin
