@@ -4,10 +4,15 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pawkeep {
 namespace {
+
+/// A part is measured by painting it no larger than this, in pixels.
+constexpr double kLongestProbeSide = 192;
 
 [[noreturn]] void fail(const std::string& name, GError* error) {
     const std::string message = name + ": " + (error != nullptr ? error->message : "unreadable");
@@ -23,6 +28,30 @@ std::string styleSheet(const Palette& palette, bool showAlternatives) {
         }
     }
     return sheet;
+}
+
+/// The box around the painted pixels; the whole raster when there are none.
+Rect inkOf(const Raster& raster) {
+    int left = raster.width();
+    int top = raster.height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < raster.height(); ++y) {
+        const std::uint32_t* row = raster.row(y);
+        for (int x = 0; x < raster.width(); ++x) {
+            if (row[x] != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = y + 1;
+            }
+        }
+    }
+    if (bottom == 0) {
+        return {0, 0, static_cast<double>(raster.width()), static_cast<double>(raster.height())};
+    }
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+            static_cast<double>(bottom - top)};
 }
 
 } // namespace
@@ -60,6 +89,24 @@ SvgDocument::SvgDocument(const std::filesystem::path& file, const Palette& palet
 SvgDocument::~SvgDocument() = default;
 
 Rect SvgDocument::bounds(const std::string& part) const {
+    const Rect outer = outerBounds(part);
+    if (part.empty() || outer.width <= 0 || outer.height <= 0) {
+        return outer;
+    }
+    const double scale = std::min(1.0, kLongestProbeSide / std::max(outer.width, outer.height));
+    Raster probe(static_cast<int>(std::ceil(outer.width * scale)),
+                 static_cast<int>(std::ceil(outer.height * scale)));
+    const CairoPtr cairo(cairo_create(surfaceOver(probe).get()));
+    cairo_scale(cairo.get(), scale, scale);
+    cairo_translate(cairo.get(), -outer.x, -outer.y);
+    paint(cairo.get(), part);
+    const Rect ink = inkOf(probe);
+    return Rect{outer.x + ink.x / scale, outer.y + ink.y / scale, ink.width / scale,
+                ink.height / scale}
+        .intersection(outer);
+}
+
+Rect SvgDocument::outerBounds(const std::string& part) const {
     const std::scoped_lock lock(turn_);
     const std::string id = "#" + part;
     if (!part.empty() && rsvg_handle_has_sub(parsed_->handle.get(), id.c_str()) == FALSE) {

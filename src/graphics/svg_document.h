@@ -29,6 +29,9 @@ public:
 private:
     struct Parsed;
 
+    /// librsvg's own measure, which is far too wide once a part holds transformed elements.
+    Rect outerBounds(const std::string& part) const;
+
     std::string name_;
     std::unique_ptr<Parsed> parsed_;
     Rect viewBox_;
