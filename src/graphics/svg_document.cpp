@@ -112,14 +112,17 @@ Rect SvgDocument::outerBounds(const std::string& part) const {
     if (!part.empty() && rsvg_handle_has_sub(parsed_->handle.get(), id.c_str()) == FALSE) {
         throw std::runtime_error(name_ + ": no element has the id '" + part + "'");
     }
+    // librsvg misplaces translucent and clipped elements unless the viewport starts at (0, 0).
+    const RsvgRectangle viewport{0, 0, viewBox_.width, viewBox_.height};
     RsvgRectangle ink{};
     GError* error = nullptr;
     if (rsvg_handle_get_geometry_for_layer(parsed_->handle.get(),
-                                           part.empty() ? nullptr : id.c_str(), &parsed_->viewport,
-                                           &ink, nullptr, &error) == FALSE) {
+                                           part.empty() ? nullptr : id.c_str(), &viewport, &ink,
+                                           nullptr, &error) == FALSE) {
         fail(name_, error);
     }
-    return Rect{ink.x, ink.y, ink.width, ink.height}.intersection(viewBox_);
+    return Rect{ink.x + viewBox_.x, ink.y + viewBox_.y, ink.width, ink.height}.intersection(
+        viewBox_);
 }
 
 void SvgDocument::paint(cairo_t* cairo, const std::string& part) const {
