@@ -1,0 +1,61 @@
+#pragma once
+
+#include "webgame/page_drag.h"
+
+#include <vector>
+
+namespace pawkeep {
+
+/// A dress-up menu: a strip of category buttons that slides in, and a sliding, scrolling page of
+/// items for each category. Even-numbered items are locked until a rewarded advertisement has been
+/// watched for their category. It works from its construction until its art leaves the stage.
+///
+/// The art, in the clip given: `panel.panel` with the buttons `c1`...; `panel1` with `close_bt` and
+/// the page clip `panel1`. The page clip's frame k holds the items `c1`... of category k (frame 1
+/// free, frame 2 locked); its frame 8 holds none, and its last frame shows while it is closed.
+class ItemMenu : public Owner {
+public:
+    struct Settings {
+        /// With a category's number after it, the key of its unlock in the root's store.
+        std::string unlockPrefix;
+        int categories = 0;
+        /// The page clip's frame until a category is chosen.
+        int waitingFrame = 0;
+        double stripX = 0;
+        double pageInX = 0;
+        double pageOutX = 0;
+    };
+
+    /// Hears the tap on a free item. Both numbers count from 1.
+    using ChoiceHandler = std::function<void(int category, int item)>;
+
+    ItemMenu(MovieClip& main, Settings settings, ChoiceHandler onChoice);
+
+private:
+    void strfun();
+    void startf();
+    void clickFunc1(Event& tap);
+    void openPage();
+    void panelcloseFun1();
+    void dragFunc(Event& tap);
+    void requestUnlock(int category);
+    void unlock(int category);
+    void removeeventfun();
+    void addeventfun();
+
+    void drawLooks();
+    void armItems();
+    std::vector<MovieClip*> items() const;
+    std::string unlockKey(int category) const;
+
+    Settings settings_;
+    ChoiceHandler onChoice_;
+    Handle<MovieClip> strip_;
+    Handle<MovieClip> container_;
+    Handle<MovieClip> page_;
+    PageDrag drag_;
+    /// The category tapped last; 0 before the first.
+    int category_ = 0;
+};
+
+} // namespace pawkeep
