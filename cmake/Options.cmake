@@ -1,4 +1,5 @@
-option(PAWKEEP_TESTS "Build the tests and the benchmark" ON)
+option(PAWKEEP_TESTS "Build the tests" ON)
+option(PAWKEEP_BENCHMARK "Build the benchmark" OFF)
 option(PAWKEEP_WERROR "Treat warnings as errors" OFF)
 option(PAWKEEP_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 

@@ -6,12 +6,12 @@ game_packages=(
     libsdl2-dev libsdl2-mixer-dev
     libcairo2-dev librsvg2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev
     libcurl4-openssl-dev libssl-dev ca-certificates libcpp-httplib-dev
-    nlohmann-json3-dev libpugixml-dev libcli11-dev libbenchmark-dev
+    nlohmann-json3-dev libpugixml-dev libcli11-dev libbenchmark-dev libgtest-dev libgmock-dev
     fonts-comfortaa fonts-noto-core fonts-wqy-microhei
     xdg-utils
 )
 
-check_packages=(clang-format libgtest-dev libgmock-dev openssl xvfb xdotool)
+check_packages=(clang-format openssl xvfb xdotool)
 
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null

@@ -1,0 +1,97 @@
+#include "runtime/display/shape.h"
+#include "support/reference_scene.h"
+
+#include <gmock/gmock.h>
+
+namespace pawkeep {
+namespace {
+
+constexpr std::uint32_t kGround = 0xFFFFFAF0;
+
+TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
+    test::TestGame game;
+    test::ReferenceScene scene(game, 30);
+    MovieClip& bubbles = scene.clip().child("bubbles");
+    MovieClip& pet = scene.clip().child("pet");
+    Shape& window = scene.clip().addChild(
+        make<Shape>(Figure{Figure::Kind::ellipse, {500, 200, 250, 400}, Color{}}));
+    bubbles.setMask(&window);
+    const std::vector<Callback> changes{
+        [&] { bubbles.getChildAt(3).removeFromParent(); },
+        [&] { bubbles.addChild(bubbles.getChildAt(0)); },
+        [&] { bubbles.setChildIndex(bubbles.getChildAt(9), 0); },
+        [&] { window.setX(window.x() + 7); },
+        [&] { pet.setAlpha(pet.alpha() - 0.1); },
+        [&] { pet.setScale(pet.scaleX() * -0.97); },
+        [&] { pet.setFilters(std::vector<Filter>(1 - pet.filters().size())); },
+        [&] {
+            pet.setTint(pet.tint() * Color{1, 0.9, 0.8});
+        },
+        [&] { bubbles.setMask(bubbles.mask() != nullptr ? nullptr : &window); }};
+    Renderer renderer(960, 540);
+    for (std::size_t frame = 0; frame < 3 * changes.size(); ++frame) {
+        scene.scrub();
+        changes[frame % changes.size()]();
+        game.frames(1);
+        renderer.render();
+        ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
+TEST(Renderer, MotionRasterisesNothingNewAndEndsSharpAndThenNothingIsDrawn) {
+    test::TestGame game;
+    test::ReferenceScene scene(game, 5);
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    renderer.render();
+    const std::size_t cached = renderer.cachedBytes();
+    for (int frame = 1; frame < 20; ++frame) {
+        scene.scrub();
+        scene.clip().child("pet").setScale(1 + frame / 100.0);
+        game.frames(1);
+        renderer.render();
+    }
+    EXPECT_EQ(renderer.cachedBytes(), cached);
+
+    game.frames(5);
+    renderer.render();
+    EXPECT_TRUE(renderer.picture() == drawStage());
+    game.frames(1);
+    EXPECT_THAT(renderer.render(), testing::IsEmpty());
+}
+
+TEST(Renderer, TheCacheKeepsToItsLimit) {
+    test::TestGame game;
+    Shape& disc = game.stage().addChild(
+        make<Shape>(Figure{Figure::Kind::ellipse, {0, 0, 1000, 700}, Color{}}));
+    Renderer renderer(320, 192);
+    for (int size = 0; size < 60; ++size) {
+        disc.setScale(1 + size / 200.0);
+        renderer.renderSharp();
+    }
+    EXPECT_LE(renderer.cachedBytes(), 10 * renderer.picture().bytes());
+}
+
+TEST(Renderer, PalettesTintsMasksAndFiltersShow) {
+    test::TestGame game({}, R"(
+symbol TestEffects
+  picture reference/puppy.svg at=300,300 palette=fur:#0000ff scale=-1,1
+  rect size=50,50 at=600,0 tint=#ff0000
+  ellipse name=hole size=100,100 at=750,50
+  rect size=100,100 at=700,0 fill=#000 mask=hole
+  rect size=50,50 at=900,25 glow=#00ff00,12
+  rect size=50,50 at=1000,25 shadow=#000000,0,20,20
+)");
+    game.stage().addChild(makeClip("TestEffects"));
+    const Raster& screen = game.screen();
+
+    EXPECT_EQ(screen.pixel(350, 130), 0xFF0000FF);
+    EXPECT_EQ(screen.pixel(625, 25), 0xFFFF0000);
+    EXPECT_EQ(screen.pixel(750, 50), 0xFF000000);
+    EXPECT_EQ(screen.pixel(703, 3), kGround);
+    EXPECT_LT(screen.pixel(898, 50) >> 16U & 0xFFU, 0x80);
+    EXPECT_EQ(screen.pixel(925, 50), 0xFFFFFFFF);
+    EXPECT_EQ(screen.pixel(1060, 85), 0xFF000000);
+}
+
+} // namespace
+} // namespace pawkeep
