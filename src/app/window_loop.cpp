@@ -3,6 +3,7 @@
 #include "runtime/input/pointer.h"
 #include "runtime/motion/tweens.h"
 #include "runtime/render/renderer.h"
+#include "runtime/symbols/symbol_library.h"
 #include "runtime/web/web_client.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ public:
         do {
             runDueFrames();
             draw();
+            prepareArt();
         } while (!runtime_.hasExited() && window_.pump(*this, timeToWait()));
     }
 
@@ -63,6 +65,12 @@ private:
         }
         window_.present(renderer_->picture(), changed);
         window_.setCursor(runtime_.pointer().cursor());
+    }
+
+    /// Uses the idle half of the first frames, which the loading screen does not need.
+    void prepareArt() {
+        while (Clock::now() < lastFrame_ + kFrame / 2 && runtime_.library().prepareNext()) {
+        }
     }
 
     std::chrono::milliseconds timeToWait() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/color.h"
-#include "graphics/raster.h"
+#include "graphics/drawable.h"
 
 #include <cairo.h>
 #include <glib-object.h>
@@ -33,6 +33,18 @@ inline SurfacePtr surfaceOver(const Raster& raster) {
 
 inline void setSource(cairo_t* cairo, const Color& color) {
     cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
+}
+
+/// What `paint` draws in the drawing's own coordinates, as the pixels of `area` after `matrix`.
+template <class Paint>
+Raster paintWithCairo(const Matrix& matrix, const PixelRect& area, const Paint& paint) {
+    Raster raster(area.width, area.height);
+    const CairoPtr cairo(cairo_create(surfaceOver(raster).get()));
+    const cairo_matrix_t moved{matrix.a, matrix.b,           matrix.c,
+                               matrix.d, matrix.tx - area.x, matrix.ty - area.y};
+    cairo_set_matrix(cairo.get(), &moved);
+    paint(cairo.get());
+    return raster;
 }
 
 } // namespace pawkeep

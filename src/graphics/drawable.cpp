@@ -22,7 +22,11 @@ public:
     }
 
 private:
-    void paint(cairo_t* cairo) const override {
+    Raster draw(const Matrix& matrix, const PixelRect& area) const override {
+        return paintWithCairo(matrix, area, [this](cairo_t* cairo) { paint(cairo); });
+    }
+
+    void paint(cairo_t* cairo) const {
         const SurfacePtr surface = surfaceOver(*raster_);
         cairo_set_source_surface(cairo, surface.get(), 0, 0);
         // Without padding an enlarged picture fades out along its edges.
@@ -39,18 +43,7 @@ private:
 Drawable::Drawable() : id_(freshId()) {}
 
 Raster Drawable::rasterise(const Matrix& matrix, const PixelRect& area) const {
-    if (area.empty() || !matrix.inverse()) {
-        return {};
-    }
-    Raster raster(area.width, area.height);
-    const SurfacePtr surface = surfaceOver(raster);
-    const CairoPtr cairo(cairo_create(surface.get()));
-    const cairo_matrix_t moved{matrix.a, matrix.b,           matrix.c,
-                               matrix.d, matrix.tx - area.x, matrix.ty - area.y};
-    cairo_set_matrix(cairo.get(), &moved);
-    paint(cairo.get());
-    cairo_surface_flush(surface.get());
-    return raster;
+    return area.empty() || !matrix.inverse() ? Raster() : draw(matrix, area);
 }
 
 DrawablePtr drawableOf(std::shared_ptr<const Raster> raster) {

@@ -8,8 +8,6 @@
 #include <memory>
 #include <optional>
 
-using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name
-
 namespace pawkeep {
 
 /// Something that can be drawn at any size. It never changes, so its rasters can be kept.
@@ -29,12 +27,15 @@ public:
     /// The colour, when it is nothing but its bounds filled with one.
     virtual std::optional<Color> solidColor() const { return std::nullopt; }
 
-    /// The pixels of `area` after the drawing has been moved by `matrix`. Different drawables may
-    /// be rasterised on different threads at once.
+    /// On which threads it may be rasterised.
+    enum class Threading { ownThreadOnly, whole, inPieces };
+    virtual Threading threading() const { return Threading::ownThreadOnly; }
+
+    /// The pixels of `area` after the drawing has been moved by `matrix`.
     Raster rasterise(const Matrix& matrix, const PixelRect& area) const;
 
 protected:
-    virtual void paint(cairo_t* cairo) const = 0;
+    virtual Raster draw(const Matrix& matrix, const PixelRect& area) const = 0;
 
 private:
     std::uint64_t id_;

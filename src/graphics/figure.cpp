@@ -57,7 +57,11 @@ private:
         cairo_arc(cairo, core.right(), core.y, radius(), toRadians(270), toRadians(360));
     }
 
-    void paint(cairo_t* cairo) const override {
+    Raster draw(const Matrix& matrix, const PixelRect& area) const override {
+        return paintWithCairo(matrix, area, [this](cairo_t* cairo) { paint(cairo); });
+    }
+
+    void paint(cairo_t* cairo) const {
         if (figure_.box.empty()) {
             return;
         }

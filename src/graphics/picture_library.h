@@ -1,43 +1,31 @@
 #pragma once
 
 #include "graphics/drawable.h"
-#include "graphics/svg_document.h"
+#include "graphics/svg_file.h"
 
 #include <filesystem>
-#include <list>
 #include <map>
-#include <mutex>
-#include <set>
 #include <string>
-#include <tuple>
 
 namespace pawkeep {
 
-/// The SVG pictures below one folder. It must outlive the drawables that it hands out.
+/// The SVG pictures below one folder.
 class PictureLibrary {
 public:
-    explicit PictureLibrary(std::filesystem::path folder);
-    ~PictureLibrary();
+    explicit PictureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     /// `name` is "FILE" or "FILE#PART". Throws std::runtime_error when there is no such picture.
+    /// All colourings of a picture have the outline of the first one that is asked for.
     DrawablePtr picture(const std::string& name, const Palette& palette);
 
 private:
     class Picture;
-    struct Outline;
-    /// The file, its palette, and whether a part of it is wanted.
-    using DocumentKey = std::tuple<std::string, Palette, bool>;
-
-    Palette usedEntries(const std::string& file, const Palette& palette);
-    std::shared_ptr<const SvgDocument> document(const DocumentKey& key);
+    struct Drawing;
 
     std::filesystem::path folder_;
-    std::map<std::string, std::set<std::string>> classesByFile_;
-    std::map<std::string, std::unique_ptr<Outline>> outlines_;
+    std::map<std::string, SvgFile> files_;
+    std::map<std::string, std::shared_ptr<Drawing>> drawings_;
     std::map<std::pair<std::string, Palette>, DrawablePtr> pictures_;
-    std::mutex documentsLock_;
-    /// The one used last comes first.
-    std::list<std::pair<DocumentKey, std::shared_ptr<const SvgDocument>>> documents_;
 };
 
 } // namespace pawkeep

@@ -168,7 +168,11 @@ private:
         }
     }
 
-    void paint(cairo_t* cairo) const override {
+    Raster draw(const Matrix& matrix, const PixelRect& area) const override {
+        return paintWithCairo(matrix, area, [this](cairo_t* cairo) { paint(cairo); });
+    }
+
+    void paint(cairo_t* cairo) const {
         cairo_translate(cairo, corner_.x, corner_.y);
         if (outline_) {
             pango_cairo_layout_path(cairo, layout_.get());

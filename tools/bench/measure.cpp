@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "runtime/symbols/symbol_library.h"
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -36,6 +38,13 @@ double plainCopy(const Raster& frame) {
     return percentile(times, 50);
 }
 
+/// What the game has done by the time its loading screen ends.
+void warmUp(Renderer& renderer) {
+    while (runtime().library().prepareNext()) {
+    }
+    renderer.render();
+}
+
 } // namespace
 
 Options fullHd(Options options) {
@@ -46,7 +55,7 @@ Options fullHd(Options options) {
 void measureFrames(benchmark::State& state, test::TestGame& game,
                    const std::function<void()>& play) {
     Renderer renderer(kScreen.width, kScreen.height);
-    renderer.render();
+    warmUp(renderer);
     std::vector<double> times;
     double pixels = 0;
     while (state.KeepRunning()) {
@@ -68,7 +77,7 @@ void measureFrames(benchmark::State& state, test::TestGame& game,
 
 void measureChange(benchmark::State& state, const std::function<void()>& change) {
     Renderer renderer(kScreen.width, kScreen.height);
-    renderer.render();
+    warmUp(renderer);
     while (state.KeepRunning()) {
         change();
         renderer.render();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/svg_document.h"
+#include "graphics/svg_file.h"
 #include "runtime/callback.h"
 #include "runtime/display/sprite.h"
 

@@ -1,19 +1,9 @@
 #include "runtime/render/raster_cache.h"
 
-#include "runtime/callback.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace pawkeep {
-
-std::uint64_t RasterOrder::key() const {
-    return Fingerprint()
-        .add(drawable->id(), tint.red, tint.green, tint.blue)
-        .add(matrix)
-        .add(area)
-        .value();
-}
 
 std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterOrder& order) {
     Entry& entry = entries_[key];
@@ -26,20 +16,10 @@ std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterO
 }
 
 void RasterCache::fillOrders() {
-    for (const auto& [order, sheet] : std::exchange(pending_, {})) {
-        try {
-            sheet->pixels = order.drawable->rasterise(order.matrix, order.area);
-        } catch (const std::runtime_error& fault) {
-            reportUncaught(fault);
-        }
-        if (sheet->pixels.empty()) {
-            sheet->pixels = Raster(order.area.width, order.area.height);
-        }
-        if (order.tint != Color::white()) {
-            applyTint(sheet->pixels, order.tint);
-        }
-        sheet->opaque = sheet->pixels.opaque();
-        bytes_ += sheet->pixels.bytes();
+    const std::vector<RasterJob> jobs = std::exchange(pending_, {});
+    runRasterJobs(jobs);
+    for (const RasterJob& job : jobs) {
+        bytes_ += job.sheet->pixels.bytes();
     }
 }
 

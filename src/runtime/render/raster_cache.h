@@ -1,22 +1,10 @@
 #pragma once
 
-#include "graphics/drawable.h"
-#include "runtime/render/draw_item.h"
+#include "runtime/render/raster_job.h"
 
 #include <unordered_map>
 
 namespace pawkeep {
-
-/// A drawable at one size and angle, in one tint.
-struct RasterOrder {
-    DrawablePtr drawable;
-    Matrix matrix;
-    /// Which pixels are wanted, after the matrix.
-    PixelRect area;
-    Color tint;
-
-    std::uint64_t key() const;
-};
 
 /// Keeps the sheets that were used last, up to a number of bytes.
 class RasterCache {
@@ -37,16 +25,12 @@ private:
         std::shared_ptr<Sheet> sheet;
         std::uint64_t lastUse = 0;
     };
-    struct Pending {
-        RasterOrder order;
-        std::shared_ptr<Sheet> sheet;
-    };
 
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
-    std::vector<Pending> pending_;
+    std::vector<RasterJob> pending_;
 };
 
 } // namespace pawkeep

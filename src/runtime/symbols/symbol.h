@@ -2,7 +2,7 @@
 
 #include "graphics/figure.h"
 #include "graphics/filter.h"
-#include "graphics/svg_document.h"
+#include "graphics/svg_file.h"
 #include "graphics/text_layout.h"
 #include "runtime/display/pose.h"
 #include "runtime/motion/ease.h"

@@ -107,6 +107,21 @@ int SymbolLibrary::firstFrameOf(const Placement& placement) {
     return *frame;
 }
 
+bool SymbolLibrary::prepareNext() {
+    const auto next = entries_.upper_bound(lastPrepared_);
+    if (next == entries_.end()) {
+        return false;
+    }
+    lastPrepared_ = next->first;
+    try {
+        std::vector<const Symbol*> holders;
+        check(symbol(lastPrepared_), holders, prepared_);
+    } catch (const SymbolError&) {
+        return true;
+    }
+    return true;
+}
+
 std::vector<std::string> SymbolLibrary::check() {
     std::set<std::string> faults;
     std::set<const Symbol*> done;

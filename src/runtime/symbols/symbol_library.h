@@ -33,6 +33,10 @@ public:
     /// The frame on which a clip placement starts.
     int firstFrameOf(const Placement& placement);
 
+    /// Reads the next symbol that has not been prepared, and measures its pictures, so that no
+    /// screen has to. False when none is left. A fault waits for whoever needs the symbol.
+    bool prepareNext();
+
     /// Reads everything, pictures included, and gives each fault once.
     std::vector<std::string> check();
 
@@ -52,6 +56,8 @@ private:
     Palettes palettes_;
     std::map<std::string, Entry, std::less<>> entries_;
     PictureLibrary pictures_;
+    std::string lastPrepared_;
+    std::set<const Symbol*> prepared_;
 };
 
 } // namespace pawkeep

@@ -1,0 +1,96 @@
+#include "runtime/render/raster_job.h"
+
+#include "runtime/callback.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace pawkeep {
+namespace {
+
+/// A large picture is cut into bands of about this many pixels. Each band reads the drawing anew.
+constexpr int kBandPixels = 130000;
+constexpr std::size_t kMostThreads = 8;
+
+struct Band {
+    const RasterJob* job;
+    PixelRect area;
+    std::optional<std::runtime_error> fault;
+
+    void run() {
+        const RasterOrder& order = job->order;
+        try {
+            Raster pixels = order.drawable->rasterise(order.matrix, area);
+            if (pixels.empty()) {
+                return;
+            }
+            if (order.tint != Color::white()) {
+                applyTint(pixels, order.tint);
+            }
+            Canvas(job->sheet->pixels, order.area.x, order.area.y)
+                .copy(area, pixels, area.x, area.y);
+        } catch (const std::runtime_error& error) {
+            fault = error;
+        }
+    }
+};
+
+void addBands(const RasterJob& job, std::vector<Band>& bands) {
+    const PixelRect& whole = job.order.area;
+    const bool divisible = job.order.drawable->threading() == Drawable::Threading::inPieces;
+    const int rows = divisible ? std::max(kBandPixels / whole.width, 1) : whole.height;
+    for (int y = whole.y; y < whole.bottom(); y += rows) {
+        bands.push_back({&job, whole.intersection({whole.x, y, whole.width, rows})});
+    }
+}
+
+} // namespace
+
+std::uint64_t RasterOrder::key() const {
+    return Fingerprint()
+        .add(drawable->id(), tint.red, tint.green, tint.blue)
+        .add(matrix)
+        .add(area)
+        .value();
+}
+
+void runRasterJobs(const std::vector<RasterJob>& jobs) {
+    std::vector<Band> own;
+    std::vector<Band> shared;
+    for (const RasterJob& job : jobs) {
+        job.sheet->pixels = Raster(job.order.area.width, job.order.area.height);
+        addBands(job, job.order.drawable->threading() == Drawable::Threading::ownThreadOnly
+                          ? own
+                          : shared);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto takeShared = [&] {
+        for (std::size_t index = next++; index < shared.size(); index = next++) {
+            shared[index].run();
+        }
+    };
+    std::vector<std::jthread> workers;
+    static const std::size_t threads =
+        std::min<std::size_t>(std::thread::hardware_concurrency(), kMostThreads);
+    while (workers.size() + 1 < std::min(threads, shared.size())) {
+        workers.emplace_back(takeShared);
+    }
+    std::ranges::for_each(own, &Band::run);
+    takeShared();
+    workers.clear();
+
+    for (const std::vector<Band>* bands : {&own, &shared}) {
+        for (const Band& band : *bands) {
+            if (band.fault) {
+                reportUncaught(*band.fault);
+            }
+        }
+    }
+    for (const RasterJob& job : jobs) {
+        job.sheet->opaque = job.sheet->pixels.opaque();
+    }
+}
+
+} // namespace pawkeep
