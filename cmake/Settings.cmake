@@ -10,6 +10,11 @@ set(settings_header "#pragma once\n")
 pawkeep_setting(CONSENT_SERVER "" "Base address of the consent server; empty for the local one")
 pawkeep_setting(PUBLISHER_SERVER "" "Base address of the publisher's server; empty for the local one")
 pawkeep_setting(GAMES_SITE_SERVER "" "Base address of the games site; empty for the local one")
+pawkeep_setting(INTERSTITIAL_AD_UNIT "ca-app-pub-0000000000000000/0000000001" "The interstitial's ad unit")
+pawkeep_setting(REWARDED_AD_UNIT "ca-app-pub-0000000000000000/0000000002" "The rewarded video's ad unit")
+pawkeep_setting(AD_TEST_DEVICES
+  "00000000000000000000000000000001 00000000000000000000000000000002 00000000000000000000000000000003"
+  "Identifiers of the devices that get test advertisements, separated by blanks")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/setting_values.h" CONTENT "${settings_header}" @ONLY)
 

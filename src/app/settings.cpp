@@ -4,8 +4,18 @@
 #include "setting_values.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 namespace pawkeep {
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+} // namespace
 
 std::vector<std::string*> serverAddresses(BuildSettings& settings) {
     return {&settings.consentServer, &settings.publisherServer, &settings.gamesSiteServer};
@@ -16,6 +26,9 @@ BuildSettings settingsFor(const Options& options) {
         .consentServer = PAWKEEP_CONSENT_SERVER,
         .publisherServer = PAWKEEP_PUBLISHER_SERVER,
         .gamesSiteServer = PAWKEEP_GAMES_SITE_SERVER,
+        .interstitialAdUnit = PAWKEEP_INTERSTITIAL_AD_UNIT,
+        .rewardedAdUnit = PAWKEEP_REWARDED_AD_UNIT,
+        .adTestDevices = wordsOf(PAWKEEP_AD_TEST_DEVICES),
     };
     for (std::string* address : serverAddresses(settings)) {
         if (!options.server.empty()) {

@@ -1,8 +1,13 @@
 #include "app/wiring.h"
 
+#include "ads/rate_us_btn.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "standin/local_server.h"
+#include "standin/sample_ad_network.h"
+#include "standin/sample_app_rater.h"
+#include "standin/sample_device.h"
+#include "standin/sample_push_service.h"
 
 namespace pawkeep {
 
@@ -10,6 +15,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     // The shell.
 
     // The services.
+    classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
 }
@@ -27,6 +33,12 @@ void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const O
     // Consent and identifiers.
 
     // Advertising and engagement.
+    Services& services = runtime.services();
+    services.put<AdNetwork>(std::make_shared<standin::SampleAdNetwork>(!options.noAds));
+    services.put<AppRater>(std::make_shared<standin::SampleAppRater>());
+    services.put<PushService>(std::make_shared<standin::SamplePushService>());
+    services.put<NetworkInfo>(std::make_shared<standin::SampleNetworkInfo>());
+    services.put<DeviceCapabilities>(std::make_shared<standin::SampleDeviceCapabilities>());
 
     // The publisher.
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pawkeep {
 
@@ -10,6 +11,11 @@ struct BuildSettings {
     std::string consentServer;
     std::string publisherServer;
     std::string gamesSiteServer;
+
+    std::string interstitialAdUnit;
+    std::string rewardedAdUnit;
+    /// The devices to which the ad network sends only test advertisements.
+    std::vector<std::string> adTestDevices;
 };
 
 } // namespace pawkeep

@@ -4,6 +4,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 
+#include <limits>
 #include <utility>
 
 namespace pawkeep::standin {
@@ -14,7 +15,9 @@ ForegroundScreen::~ForegroundScreen() {
 
 MovieClip& ForegroundScreen::open(std::string_view symbolName) {
     remove();
-    runtime().deactivate();
+    if (focus_ == Focus::taken) {
+        runtime().deactivate();
+    }
     const Ref<MovieClip> clip = makeClip(symbolName);
     clip->setName("standin");
     const Ref<Shape> blocker = make<Shape>(Rect{0, 0, Stage::kWidth, Stage::kHeight}, Color{});
@@ -29,14 +32,31 @@ MovieClip& ForegroundScreen::open(std::string_view symbolName) {
                              MouseEvent::CLICK}) {
         clip->addEventListener(type, this, [](Event& event) { event.stopPropagation(); });
     }
+    const auto swallow = [](Event& key) {
+        key.preventDefault();
+        key.stopImmediatePropagation();
+    };
+    runtime().addEventListener(KeyboardEvent::KEY_DOWN, this, swallow,
+                               {.priority = std::numeric_limits<int>::max()});
     return *clip;
 }
 
 void ForegroundScreen::close() {
     if (clip_) {
         remove();
-        runtime().activate();
+        if (focus_ == Focus::taken) {
+            runtime().activate();
+        }
     }
+}
+
+void ForegroundScreen::closeOnTap(std::string_view button, Callback then) {
+    clip_->child(button).addEventListener(MouseEvent::CLICK, this,
+                                          [this, then = std::move(then)](Event& click) {
+                                              click.stopPropagation();
+                                              close();
+                                              then();
+                                          });
 }
 
 void ForegroundScreen::remove() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+
+namespace pawkeep {
+
+/// A tap opens the rating prompt. It hides once this version is rated, or has had its reviews.
+class RateUsBtn : public MovieClip {
+public:
+    explicit RateUsBtn(const ClipArt& art);
+
+private:
+    void setUp();
+};
+
+} // namespace pawkeep

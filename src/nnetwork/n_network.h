@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+
+namespace pawkeep {
+
+class TextField;
+
+/// Whether the network-information service is there and reports no connection.
+bool networkIsDown();
+
+/// A translator for the dialog's texts, looked for among the services. This game installs none, so
+/// the dialog shows the texts of its art.
+class TranslateClass {
+public:
+    virtual ~TranslateClass() = default;
+
+    virtual std::string getTxt(std::string_view key) const = 0;
+    /// Fits the key's text into the field in capitals, and again after a change of language.
+    virtual void fitInCapitals(TextField& field, std::string_view key, int mostLines) = 0;
+};
+
+/// Says that the network connection failed. A press on either button removes it.
+class NNetworkDialog : public MovieClip {
+public:
+    NNetworkDialog();
+
+private:
+    void translate(std::string_view field, std::string_view key, int mostLines);
+};
+
+/// The holder of the no-network dialog.
+class NNetwork {
+public:
+    static NNetwork& INS();
+
+    /// Opens a new dialog in the middle of the stage, in place of one that is still open.
+    void showDialog();
+    void closeDialog();
+
+private:
+    Handle<NNetworkDialog> dialog_;
+};
+
+} // namespace pawkeep
