@@ -1,19 +1,18 @@
 #include "desktop/sdl_input.h"
 
+#include "runtime/display/stage.h"
+
 #include <algorithm>
 
 namespace pawkeep {
 namespace {
 
-constexpr double kStageWidth = 1280;
-constexpr double kStageHeight = 768;
-
 using Position = PointerFilter::Position;
 
 /// From fractions of the window. A drag that leaves the window stays at the stage's edge.
 Position onStage(double across, double down) {
-    return {std::clamp(across * kStageWidth, 0.0, kStageWidth - 1),
-            std::clamp(down * kStageHeight, 0.0, kStageHeight - 1)};
+    return {std::clamp(across * Stage::kWidth, 0.0, Stage::kWidth - 1.0),
+            std::clamp(down * Stage::kHeight, 0.0, Stage::kHeight - 1.0)};
 }
 
 Position mouseOnStage(SDL_Window& window, double x, double y) {
