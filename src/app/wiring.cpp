@@ -3,6 +3,7 @@
 #include "ads/rate_us_btn.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
@@ -13,6 +14,7 @@ namespace pawkeep {
 
 void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     // The shell.
+    bindShellSymbols(classes);
 
     // The services.
     classes.bind<RateUsBtn>("RateUsBtn");

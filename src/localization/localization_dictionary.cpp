@@ -1,9 +1,8 @@
 #include "localization/localization_dictionary.h"
 
+#include "graphics/unicode.h"
 #include "runtime/storage/atomic_file.h"
 #include "runtime/trace.h"
-
-#include <glib.h>
 
 #include <algorithm>
 
@@ -13,12 +12,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// In characters, without the line's end.
 constexpr long kShortestLine = 4;
-
-std::string withValidUtf8(const std::string& bytes) {
-    const std::unique_ptr<char, decltype(&g_free)> valid(
-        g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())), &g_free);
-    return valid.get();
-}
 
 } // namespace
 
@@ -32,7 +25,7 @@ std::string readLanguageFile(const std::filesystem::path& file) {
         traceLocalizationError("can't read " + file.filename().string());
         return {};
     }
-    std::string text = withValidUtf8(*bytes);
+    std::string text = validUtf8(*bytes);
     if (text != *bytes)
         traceLocalizationError(file.filename().string() + " is not valid UTF-8");
     if (text.starts_with(kByteOrderMark))
@@ -59,8 +52,8 @@ void LocalizationDictionary::parseAndFillDic(std::string_view text) {
 void LocalizationDictionary::readLine(std::string_view line, int number) {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    if (g_utf8_strlen(line.data(), static_cast<gssize>(line.size())) < kShortestLine ||
-        line.front() == '/' || line.front() == ' ')
+    if (std::ssize(toCharacters(line)) < kShortestLine || line.front() == '/' ||
+        line.front() == ' ')
         return;
 
     const std::size_t sign = line.find('=');

@@ -33,8 +33,9 @@ void collectButtons(const Sprite& sprite, std::vector<Point>& spots) {
 } // namespace
 
 void Monkey::act() {
-    constexpr std::array kUpsets{&Monkey::strayPointerEvent, &Monkey::strayPointerEvent, &Monkey::pressAKey,
-                                 &Monkey::changeFocus, &Monkey::changeNetwork, &Monkey::changeServer};
+    constexpr std::array kUpsets{&Monkey::strayPointerEvent, &Monkey::strayPointerEvent,
+                                 &Monkey::pressAKey,         &Monkey::changeFocus,
+                                 &Monkey::changeNetwork,     &Monkey::changeServer};
     if (oneIn(12)) {
         (this->*kUpsets[random_.below(kUpsets.size())])();
         ++events_;
@@ -123,7 +124,8 @@ void Monkey::changeNetwork() {
 }
 
 void Monkey::changeServer() {
-    const std::array faults{standin::Fault::absent(), standin::Fault::truncated(), standin::Fault::wrong(500),
+    const std::array faults{standin::Fault::absent(), standin::Fault::truncated(),
+                            standin::Fault::wrong(500),
                             standin::Fault::wrong(200, "<html>Sign in to this network</html>"),
                             standin::Fault::wrong(200, R"({"total": 3, "games": [null, 1, {}]})")};
     if (oneIn(3)) {

@@ -1,0 +1,96 @@
+#include "localization/mc_combo_box.h"
+
+#include <utility>
+
+namespace pawkeep {
+namespace {
+
+constexpr double kCentredWidth = 150;
+constexpr double kLowestRow = -26;
+constexpr double kRowHeight = 23;
+constexpr double kButtonTextSize = 12;
+constexpr double kChosenTextSize = 20;
+constexpr double kFadeStep = 0.5;
+
+void showFlag(MovieClip& flag, const std::string& label) {
+    if (!flag.hasLabel(label)) {
+        traceLocalizationError("the flag clip is missing: " + label);
+    }
+    flag.gotoAndStop(flag.hasLabel(label) ? label : "gg");
+}
+
+} // namespace
+
+McComboBox::McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAlignment alignment)
+    : MovieClip("LocComboBoxMc"), table_(table), onChoice_(std::move(onChoice)), columns_(columns),
+      alignment_(alignment), popUp_(addChild(make<Sprite>())) {
+    setName("chooser");
+    popUp_.setAlpha(0);
+    popUp_.setVisible(false);
+    addEventListener(MouseEvent::MOUSE_MOVE, this, [this] { show_ = true; });
+    addEventListener(MouseEvent::ROLL_OUT, this, [this] { show_ = false; });
+    addEventListener(Event::ENTER_FRAME, this, &McComboBox::fade);
+}
+
+void McComboBox::addLang(const LocLanguage& language) {
+    const Ref<MovieClip> button = makeClip("LocBtnMc");
+    button->setName(language.iconLabel);
+    unlabelled_.emplace_back(button->child<TextField>("txt"), language.longName);
+    MovieClip& area = button->child("msk");
+    area.addEventListener(MouseEvent::CLICK, this, [this, language] { choose(language); });
+    area.addEventListener(MouseEvent::MOUSE_OVER, this, [&lit = *button] { lit.gotoAndStop(2); });
+    area.addEventListener(MouseEvent::MOUSE_OUT, this, [&lit = *button] { lit.gotoAndStop(1); });
+    showFlag(button->child("flag"), language.iconLabel);
+    place(*button);
+    popUp_.addChildAt(button, 0);
+}
+
+// The names need the fonts of seven scripts, so they wait until the list is first opened.
+void McComboBox::labelButtons() {
+    for (const auto& [field, name] : std::exchange(unlabelled_, {})) {
+        table_->writeInArea(*field, name, 1, kButtonTextSize);
+    }
+}
+
+void McComboBox::place(MovieClip& button) const {
+    const int row = popUp_.numChildren() / columns_;
+    const int column = popUp_.numChildren() % columns_;
+    const double width = button.width();
+    const double left =
+        alignment_ == MenuAlignment::menuAlignmentLeft ? 0 : (kCentredWidth - columns_ * width) / 2;
+    button.setPosition(left + column * width, kLowestRow - row * kRowHeight);
+}
+
+void McComboBox::redrawChosenLang(const LocLanguage& language) {
+    if (MovieClip& flag = child("flag"); flag.hasLabel(language.iconLabel)) {
+        flag.gotoAndStop(language.iconLabel);
+    }
+    auto& name = child<TextField>("txt");
+    name.setY(0);
+    table_->writeInArea(name, withCase(language.longName, CaseMode::caseUp), 1, kChosenTextSize);
+}
+
+void McComboBox::choose(const LocLanguage& language) {
+    onChoice_(language);
+    popUp_.setAlpha(0);
+    popUp_.setVisible(false);
+    show_ = false;
+}
+
+void McComboBox::fade() {
+    if (stage() == nullptr || !visible()) {
+        return;
+    }
+    if (show_) {
+        labelButtons();
+        popUp_.setVisible(true);
+        popUp_.setAlpha(std::min(popUp_.alpha() + kFadeStep, 1.0));
+    } else if (popUp_.alpha() > 0) {
+        popUp_.setAlpha(popUp_.alpha() - kFadeStep);
+    } else {
+        popUp_.setVisible(false);
+    }
+    gotoAndStop(popUp_.visible() ? 2 : 1);
+}
+
+} // namespace pawkeep

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "localization/text_table.h"
+
+namespace pawkeep {
+
+/// The language chooser: the current flag and, while the pointer is over it, a button for each.
+class McComboBox : public MovieClip {
+public:
+    using OnChoice = std::function<void(const LocLanguage&)>;
+
+    McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAlignment alignment);
+
+    /// The button is named after the language's flag label.
+    void addLang(const LocLanguage& language);
+    void redrawChosenLang(const LocLanguage& language);
+    /// Null while there is nothing to choose between.
+    McComboBox* INS() { return popUp_.numChildren() < 2 ? nullptr : this; }
+
+private:
+    void labelButtons();
+    void place(MovieClip& button) const;
+    void choose(const LocLanguage& language);
+    void fade();
+
+    Handle<TextTable> table_;
+    OnChoice onChoice_;
+    int columns_;
+    MenuAlignment alignment_;
+    Sprite& popUp_;
+    std::vector<std::pair<Handle<TextField>, std::string>> unlabelled_;
+    bool show_ = false;
+};
+
+} // namespace pawkeep

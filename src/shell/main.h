@@ -1,0 +1,101 @@
+#pragma once
+
+#include "localization/localization.h"
+#include "runtime/time/timer.h"
+#include "shell/leave_ui.h"
+#include "webgame/game_host.h"
+
+namespace pawkeep {
+
+class LevelPicker;
+
+/// The application's root: one frame for each screen, and what all screens and games share.
+/// Its start-up, its screens, the games and each service have a source file of their own.
+class Main : public MovieClip, public GameHost, public LeaveHost {
+public:
+    explicit Main(const ClipArt& art);
+    ~Main() override;
+
+    int subinitlevelvar() const override { return subinitlevelvar_; }
+    Store& sharedObj() override { return sharedObj_; }
+    void storeFun1(int petlevels, int petcoins) override;
+    LocalizationGAMETITLE& LOC() override { return *LOC_; }
+    void removefun() override { leaveGameFor("startpage"); }
+    void removefun1() override { leaveGameFor("mainlevelpage"); }
+    void btnLinkHandler(Event* event = nullptr) override;
+    void activateSound(bool action) override;
+    void playSound(const std::string& name) override;
+    DisplayObject* btnSound() const override { return find("btnSound"); }
+
+    bool adsSupported() const override;
+    void showInterstitialAd(Owner* owner, Callback done) override;
+    void showRewardAd(Owner* owner, std::function<void(bool)> done) override;
+    void setBannerVisibility(bool visible) override;
+    void showHouseInterstitial() override;
+
+    bool preloaderActive() const override { return preloaderActive_; }
+    bool velmoraInterstitial() const override { return velmoraInterstitial_; }
+    void clearVelmoraInterstitial() override { velmoraInterstitial_ = false; }
+
+    const LeaveUi& leaveui() const { return *leaveui_; }
+
+private:
+    void prepareStore();
+
+    // main_startup.cpp
+    void startUp();
+    void keepPreloaderActive();
+    void startLoadingBar();
+    void writeLoadingTexts();
+    void progressing();
+    void doLoadGame();
+
+    // main_screens.cpp
+    void showStartPage();
+    void showMainMenu();
+    void showLevelPicker();
+    void leadTo(const char* button, const char* label);
+    void pickTile(int tile);
+
+    // main_games.cpp
+    void initFun();
+    void leaveGameFor(const char* label);
+    void showInterMid();
+
+    // main_consent.cpp
+    void addBootUp();
+    bool consentSettled() const;
+
+    // main_ads.cpp
+    void setUpAds();
+    void setUpRating();
+    void offerRating();
+
+    // main_publisher.cpp
+    void setUpPublisher();
+    void startPublisher();
+    void velmoraMoreGames();
+
+    Store& sharedObj_;
+    int petlevels_ = 0;
+    int petcoins_ = 0;
+    std::unique_ptr<LocalizationGAMETITLE> LOC_;
+    Ref<LeaveUi> leaveui_;
+
+    bool preloaderActive_ = false;
+    bool velmoraInterstitial_ = false;
+
+    Owner startUpWork_;
+    std::unique_ptr<Timer> timerPreloaderFirebase_;
+    int frameLoaded_ = 0;
+    bool interstitialSkip_ = false;
+
+    std::unique_ptr<LevelPicker> picker_;
+    Handle<MovieClip> bgClip_;
+    int countPlay_ = 0;
+    int lev_ = 1;
+    int subinitlevelvar_ = 1;
+    int interad_ = 0;
+};
+
+} // namespace pawkeep

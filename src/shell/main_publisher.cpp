@@ -1,0 +1,13 @@
+#include "shell/main.h"
+
+namespace pawkeep {
+
+void Main::setUpPublisher() {}
+
+void Main::startPublisher() {}
+
+void Main::velmoraMoreGames() {}
+
+void Main::showHouseInterstitial() {}
+
+} // namespace pawkeep

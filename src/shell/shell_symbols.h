@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pawkeep {
+
+class SymbolClasses;
+
+void bindShellSymbols(SymbolClasses& classes);
+
+} // namespace pawkeep

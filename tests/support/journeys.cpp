@@ -1,0 +1,58 @@
+#include "support/journeys.h"
+
+namespace pawkeep::test {
+namespace {
+
+constexpr double kPatience = 30000;
+constexpr double kSettling = 200;
+
+void awaitScreen(TestGame& game, const std::string& label) {
+    const auto arrived = [&] {
+        clearTheWay(game);
+        return game.root().currentLabel() == label;
+    };
+    if (!game.waitUntil(arrived, kPatience)) {
+        throw std::runtime_error("the screen " + label + " never came");
+    }
+}
+
+void scrollTo(TestGame& game, const DisplayObject& tile) {
+    constexpr int kMostStrokes = 8;
+    constexpr double kLowestInView = 600;
+    for (int stroke = 0; stroke < kMostStrokes && tile.stageBounds().center().y > kLowestInView;
+         ++stroke) {
+        game.drag({640, 600}, {640, 450}, 20);
+        game.wait(1000);
+    }
+}
+
+} // namespace
+
+void clearTheWay(TestGame& /*game*/) {}
+
+void launchToStartPage(TestGame& game) {
+    game.launch();
+    awaitScreen(game, "startpage");
+}
+
+void playToMenu(TestGame& game) {
+    clearTheWay(game);
+    game.tap("play_mc");
+    awaitScreen(game, "mainlevelpage");
+}
+
+void pickTile(TestGame& game, int tile) {
+    game.tap("level_mc1");
+    game.wait(kSettling);
+    const MovieClip& picked = game.root().child("slectmc.stepMC.p" + std::to_string(tile));
+    scrollTo(game, picked);
+    game.tap(picked);
+    awaitScreen(game, "gamepage");
+}
+
+void openHotel(TestGame& game) {
+    game.tap("level_mc2");
+    awaitScreen(game, "page4");
+}
+
+} // namespace pawkeep::test
