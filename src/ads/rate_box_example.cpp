@@ -1,7 +1,7 @@
 #include "ads/rate_box_example.h"
 
 #include "ads/ad_log.h"
-#include "graphics/unicode.h"
+#include "localization/localization.h"
 #include "runtime/runtime.h"
 #include "runtime/storage/stores.h"
 #include "runtime/time/timer.h"
@@ -46,23 +46,17 @@ StoreRules rulesOf(InstallerStore installer) {
     return {"Amazon", android, 0, std::nullopt};
 }
 
-AppRater::Texts textsOf(const RateBoxOptions& options) {
-    if (!options.getTxt) {
-        return options.texts;
-    }
-    const auto textOr = [&](std::string_view key, const std::string& fallback) {
-        const std::string text = options.getTxt(key);
-        std::u32string characters = toCharacters(text.empty() ? fallback : text);
-        if (!characters.empty()) {
-            characters.front() = upperCase(characters.front());
-        }
-        return toUtf8(characters);
-    };
-    return {.title = textOr("IDS_TR_RATE_US", options.texts.title),
-            .message = textOr("IDS_TR_RATE_AND_COMMENT", options.texts.message),
-            .rate = textOr("IDS_TR_RATE_NOW", options.texts.rate),
-            .later = textOr("IDS_TR_NOT_NOW", options.texts.later),
-            .never = textOr("IDS_TR_DO_NOT_ASK_AGAIN", options.texts.never)};
+std::string textOr(std::string_view key, const std::string& fallback) {
+    const std::string text = LocalizationGAMETITLE::instance().getTxt(key);
+    return withCase(text.empty() ? fallback : text, CaseMode::caseUpFirst);
+}
+
+AppRater::Texts localized(const AppRater::Texts& defaults) {
+    return {.title = textOr(TextKeys::IDS_TR_RATE_US, defaults.title),
+            .message = textOr(TextKeys::IDS_TR_RATE_AND_COMMENT, defaults.message),
+            .rate = textOr(TextKeys::IDS_TR_RATE_NOW, defaults.rate),
+            .later = textOr(TextKeys::IDS_TR_NOT_NOW, defaults.later),
+            .never = textOr(TextKeys::IDS_TR_DO_NOT_ASK_AGAIN, defaults.never)};
 }
 
 } // namespace
@@ -88,7 +82,7 @@ void RateBoxExample::configure(const RateBoxOptions& options) {
     rater_.setAutoPrompt(false);
     rater_.retrieveApplicationId();
     rater_.setConditions(options.conditions);
-    rater_.setTexts(textsOf(options));
+    rater_.setTexts(localized(options.texts));
 }
 
 void RateBoxExample::listen() {

@@ -10,8 +10,6 @@ class Store;
 
 struct RateBoxOptions {
     std::optional<std::string> appId;
-    /// The game's text table, if there is one.
-    std::function<std::string(std::string_view key)> getTxt;
     /// Each is used where the text table has none.
     AppRater::Texts texts{.title = "RATE US",
                           .message = "Rate and/or Comment this game if you like it!",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ads_host.h"
 #include "localization/localization.h"
 #include "runtime/time/timer.h"
 #include "shell/leave_ui.h"
@@ -7,11 +8,16 @@
 
 namespace pawkeep {
 
+class AdBreak;
+class AdMobAsV3;
 class LevelPicker;
+class NetworkInfoState;
+class NPushNotification;
+class RateBoxExample;
 
 /// The application's root: one frame for each screen, and what all screens and games share.
 /// Its start-up, its screens, the games and each service have a source file of their own.
-class Main : public MovieClip, public GameHost, public LeaveHost {
+class Main : public MovieClip, public GameHost, public LeaveHost, public AdsHost {
 public:
     explicit Main(const ClipArt& art);
     ~Main() override;
@@ -33,7 +39,12 @@ public:
     void setBannerVisibility(bool visible) override;
     void showHouseInterstitial() override;
 
+    AdConsent consent() const override;
+    bool selectPersonalisedAdsSupported() const override;
+    void onConsentAcquire(Owner* owner, Callback callback) override;
+
     bool preloaderActive() const override { return preloaderActive_; }
+    void setPreloaderActive(bool active) override { preloaderActive_ = active; }
     bool velmoraInterstitial() const override { return velmoraInterstitial_; }
     void clearVelmoraInterstitial() override { velmoraInterstitial_ = false; }
 
@@ -68,12 +79,15 @@ private:
 
     // main_ads.cpp
     void setUpAds();
+    void startFirebase();
     void setUpRating();
     void offerRating();
 
     // main_publisher.cpp
     void setUpPublisher();
     void startPublisher();
+    /// When the network has come back.
+    void reconnectPublisher();
     void velmoraMoreGames();
 
     Store& sharedObj_;
@@ -81,6 +95,12 @@ private:
     int petcoins_ = 0;
     std::unique_ptr<LocalizationGAMETITLE> LOC_;
     Ref<LeaveUi> leaveui_;
+
+    std::shared_ptr<AdMobAsV3> adMob_;
+    std::shared_ptr<AdBreak> adBreak_;
+    std::shared_ptr<RateBoxExample> rateBox_;
+    std::shared_ptr<NetworkInfoState> networkState_;
+    std::shared_ptr<NPushNotification> push_;
 
     bool preloaderActive_ = false;
     bool velmoraInterstitial_ = false;

@@ -10,4 +10,17 @@ bool Main::consentSettled() const {
     return true;
 }
 
+// While nobody has been asked, the player counts as a child everywhere.
+AdConsent Main::consent() const {
+    return {.isInit = consentSettled(), .isCoppa = true, .isCoppaEU = true, .isCoppaWR = true};
+}
+
+bool Main::selectPersonalisedAdsSupported() const {
+    return false;
+}
+
+void Main::onConsentAcquire(Owner* owner, Callback callback) {
+    setTimeout(owner, 0, std::move(callback));
+}
+
 } // namespace pawkeep

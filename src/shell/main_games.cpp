@@ -1,3 +1,4 @@
+#include "nnetwork/n_network.h"
 #include "shell/main.h"
 
 namespace pawkeep {
@@ -35,7 +36,11 @@ void Main::btnLinkHandler(Event* event) {
     if (event != nullptr) {
         event->stopImmediatePropagation();
     }
-    velmoraMoreGames();
+    if (networkIsDown()) {
+        NNetwork::INS().showDialog();
+    } else {
+        velmoraMoreGames();
+    }
 }
 
 } // namespace pawkeep

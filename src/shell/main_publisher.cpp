@@ -6,6 +6,8 @@ void Main::setUpPublisher() {}
 
 void Main::startPublisher() {}
 
+void Main::reconnectPublisher() {}
+
 void Main::velmoraMoreGames() {}
 
 void Main::showHouseInterstitial() {}

@@ -74,18 +74,14 @@ TEST(Rating, ExpectsTheLossOfFocusForTenSecondsOfAReview) {
 TEST(Rating, IsRememberedForThisVersion) {
     const TemporaryFolder folder;
     {
-        Rating game({.dataFolder = folder.path()});
+        Rating game({.dataFolder = folder.path(), .language = "de"});
         game.device.reviewSupported = false;
-        const auto getTxt = [](std::string_view key) {
-            return key == "IDS_TR_RATE_NOW" ? "évaluer tout de suite" : "";
-        };
-        game.prompt.emplace(game.host, RateBoxOptions{.getTxt = getTxt});
+        game.prompt.emplace(game.host);
         const MovieClip& button = game.addButton();
         game.tap(button);
         EXPECT_TRUE(game.runtime().active()) << "the dialog must bring no resume screen";
-        EXPECT_EQ(game.stage().child<TextField>("standin.rate.face.label").text(),
-                  "Évaluer tout de suite");
-        EXPECT_EQ(game.stage().child<TextField>("standin.title").text(), "RATE US");
+        EXPECT_THAT(game.stage().child<TextField>("standin.rate.face.label").text(),
+                    testing::HasSubstr("bewerten"));
         game.keepPicture("ads-rate-dialog");
         game.tap("rate");
         EXPECT_FALSE(button.visible());

@@ -1,5 +1,7 @@
 #include "support/journeys.h"
 
+#include "support/sample_ads.h"
+
 namespace pawkeep::test {
 namespace {
 
@@ -28,7 +30,12 @@ void scrollTo(TestGame& game, const DisplayObject& tile) {
 
 } // namespace
 
-void clearTheWay(TestGame& /*game*/) {}
+void clearTheWay(TestGame& game) {
+    sitThroughInterstitial(game);
+    if (const MovieClip* wayOut = game.stage().find("standin.close")) {
+        game.tap(*wayOut);
+    }
+}
 
 void launchToStartPage(TestGame& game) {
     game.launch();
@@ -36,6 +43,8 @@ void launchToStartPage(TestGame& game) {
 }
 
 void playToMenu(TestGame& game) {
+    // The rating prompt comes a frame after the start page.
+    game.frames(1);
     clearTheWay(game);
     game.tap("play_mc");
     awaitScreen(game, "mainlevelpage");
