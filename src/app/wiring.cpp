@@ -10,6 +10,7 @@
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "webgame/slider.h"
 
 namespace pawkeep {
 
@@ -21,6 +22,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
+    classes.bind<Slider>("Slider");
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
