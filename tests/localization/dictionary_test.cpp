@@ -83,7 +83,8 @@ TEST(LanguageFile, IsReadWithoutItsByteOrderMarkAndAFaultyOneIsTraced) {
         EXPECT_FALSE(writeFileAtomically(file, bytes));
         return file;
     };
-    EXPECT_EQ(readLanguageFile(write("marked.txt", "\xEF\xBB\xBFIDS_TR_A=a\r\n")), "IDS_TR_A=a\r\n");
+    EXPECT_EQ(readLanguageFile(write("marked.txt", "\xEF\xBB\xBFIDS_TR_A=a\r\n")),
+              "IDS_TR_A=a\r\n");
     EXPECT_EQ(readLanguageFile(write("plain.txt", "IDS_TR_A=a\r\n")), "IDS_TR_A=a\r\n");
 
     EXPECT_EQ(readLanguageFile(write("broken.txt", "IDS_TR_A=\xFF\r\n")), "IDS_TR_A=\uFFFD\r\n");
