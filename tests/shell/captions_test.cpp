@@ -5,6 +5,7 @@
 #include "shell/main.h"
 #include "support/test_game.h"
 #include "webgame/caption_clip.h"
+#include "webgame/game_host.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,20 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
                 << language.fileTag << " " << field->name() << " \"" << field->text() << "\"";
         }
     }
+}
+
+TEST(Captions, RunTheMoreGamesActionOnceForAPressThatTheirButtonAlsoHears) {
+    TestGame game({.offline = true});
+    game.launch();
+    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    Sprite& button = game.stage().addChild(make<Sprite>());
+    button.addEventListener(MouseEvent::MOUSE_DOWN, &button,
+                            [](Event& press) { gameHost().btnLinkHandler(&press); });
+    button.addChild(makeClip("Symbol51_1837")).setPosition(640, 384);
+    game.frames(1);
+    game.tap({640, 384});
+    EXPECT_EQ(game.log.count("NNetworkDialog"), 1);
+    EXPECT_NE(game.seen("noNetwork"), nullptr);
 }
 
 } // namespace
