@@ -122,5 +122,50 @@ TEST(LeaveDialog, WritesItsLabelsInTheLanguageOfTheLaunch) {
     game.keepPicture("shell-leave-panel-de");
 }
 
+/// A root that only remembers what the dialog asked of it.
+struct QuietHost : LeaveHost {
+    bool preloaderActive() const override { return false; }
+    bool velmoraInterstitial() const override { return false; }
+    void clearVelmoraInterstitial() override {}
+    void activateSound(bool /*action*/) override {}
+    void setBannerVisibility(bool visible) override { banner.push_back(visible); }
+    void showPublisherStrip(Sprite& dialog, const PublisherStrip& given) override {
+        strips.emplace_back(&dialog, given);
+    }
+
+    std::vector<bool> banner;
+    std::vector<std::pair<Sprite*, PublisherStrip>> strips;
+};
+
+TEST(LeaveDialog, StandsAtNinetyFivePercentOfTheStageWithThePublisherStripScaledIn) {
+    QuietHost host;
+    TestGame game;
+    const Ref<LeaveUi> dialog = make<LeaveUi>(host);
+    EXPECT_DOUBLE_EQ(dialog->x(), 32);
+    EXPECT_DOUBLE_EQ(dialog->y(), 19.5);
+    game.stage().addChild(dialog);
+    game.stage().addChild(dialog);
+    dialog->removeFromParent();
+    game.stage().addChild(dialog);
+
+    ASSERT_EQ(host.strips.size(), 2U) << "once each time it comes up";
+    EXPECT_EQ(host.strips[0].first, dialog.get());
+    const PublisherStrip& strip = host.strips[0].second;
+    const double wr = 1216.0 / 800;
+    const double hr = 729.0 / 480;
+    const double k = 386.0 / 780;
+    const double m = 148.0 / 300;
+    EXPECT_NEAR(strip.box.x, 206 * wr, 1e-9);
+    EXPECT_NEAR(strip.box.y, 300 * hr, 1e-9);
+    EXPECT_NEAR(strip.box.width, 386 * wr, 1e-9);
+    EXPECT_NEAR(strip.box.height, 148 * hr, 1e-9);
+    EXPECT_NEAR(strip.contents.x, 20 * k * wr, 1e-9);
+    EXPECT_NEAR(strip.contents.y, 20 * m * hr, 1e-9);
+    EXPECT_NEAR(strip.contents.width, 742 * k * wr, 1e-9);
+    EXPECT_NEAR(strip.contents.height, 264 * m * hr, 1e-9);
+    EXPECT_NEAR(strip.thumbSize, 242 * k * wr, 1e-9);
+    EXPECT_THAT(host.banner, testing::ElementsAre(false, true, false));
+}
+
 } // namespace
 } // namespace pawkeep::test
