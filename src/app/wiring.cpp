@@ -4,6 +4,7 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/shell_symbols.h"
+#include "standin/games_site.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
@@ -27,6 +28,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
                [[maybe_unused]] const std::filesystem::path& assetFolder) {
     // The games site.
+    standin::addGamesSiteRoutes(server);
 
     // The consent server.
 
