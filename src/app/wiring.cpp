@@ -3,6 +3,7 @@
 #include "ads/rate_us_btn.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "salon/steps/salon_steps.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
@@ -20,6 +21,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
+    bindSalonStepSymbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
