@@ -3,12 +3,15 @@
 #include "ads/rate_us_btn.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "salon/salon_symbols.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
 #include "webgame/slider.h"
 
 namespace pawkeep {
@@ -22,6 +25,9 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 
     // The games.
     classes.bind<Slider>("Slider");
+    bindSalonKitSymbols(classes);
+    bindSalon2Symbols(classes);
+    bindSalon3Symbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
