@@ -3,6 +3,8 @@
 #include "ads/rate_us_btn.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "salon/salon_symbols.h"
+#include "salon/steps/salon_steps.h"
 #include "shell/shell_symbols.h"
 #include "standin/games_site.h"
 #include "standin/local_server.h"
@@ -10,6 +12,8 @@
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
 #include "webgame/slider.h"
 
 namespace pawkeep {
@@ -23,6 +27,10 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 
     // The games.
     classes.bind<Slider>("Slider");
+    bindSalonKitSymbols(classes);
+    bindSalon2Symbols(classes);
+    bindSalon3Symbols(classes);
+    bindSalonStepSymbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
