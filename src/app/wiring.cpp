@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "hotel/hotel_symbols.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/shell_symbols.h"
@@ -20,6 +21,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
+    hotel::bindHotelSymbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
