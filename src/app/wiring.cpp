@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "hotel/hotel_symbols.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
@@ -31,6 +32,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindSalon2Symbols(classes);
     bindSalon3Symbols(classes);
     bindSalonStepSymbols(classes);
+    hotel::bindHotelSymbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
