@@ -9,6 +9,7 @@
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "steps1/steps1_symbols.h"
 
 namespace pawkeep {
 
@@ -20,6 +21,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
+    bindSteps1Symbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
