@@ -13,6 +13,7 @@
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "steps1/steps1_symbols.h"
 #include "steps2/salon2.h"
 #include "steps3/salon3.h"
 #include "webgame/slider.h"
@@ -33,6 +34,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindSalon3Symbols(classes);
     bindSalonStepSymbols(classes);
     hotel::bindHotelSymbols(classes);
+    bindSteps1Symbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
