@@ -1,12 +1,14 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "privacy/privacy_symbols.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
+#include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
 
@@ -17,6 +19,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindShellSymbols(classes);
 
     // The services.
+    bindPrivacySymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
@@ -33,6 +36,11 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
     // Consent and identifiers.
+    auto defaults = std::make_shared<standin::SampleApplicationServices>();
+    runtime.services().put<ApplicationServices>(defaults);
+    runtime.services().put<ConsentFormService>(
+        std::make_shared<standin::SampleConsentForm>(*defaults));
+    runtime.services().put<AdvertisingIdService>(std::make_shared<standin::SampleAdvertisingId>());
 
     // Advertising and engagement.
     Services& services = runtime.services();
