@@ -2,6 +2,7 @@
 
 #include "ads/rate_us_btn.h"
 #include "hotel/hotel_symbols.h"
+#include "privacy/privacy_symbols.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
@@ -11,6 +12,7 @@
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
+#include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
 #include "steps1/steps1_symbols.h"
@@ -25,6 +27,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindShellSymbols(classes);
 
     // The services.
+    bindPrivacySymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.
@@ -49,6 +52,11 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
     // Consent and identifiers.
+    auto defaults = std::make_shared<standin::SampleApplicationServices>();
+    runtime.services().put<ApplicationServices>(defaults);
+    runtime.services().put<ConsentFormService>(
+        std::make_shared<standin::SampleConsentForm>(*defaults));
+    runtime.services().put<AdvertisingIdService>(std::make_shared<standin::SampleAdvertisingId>());
 
     // Advertising and engagement.
     Services& services = runtime.services();
