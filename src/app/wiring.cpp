@@ -1,13 +1,17 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "publisher/construct/banner.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "setting_values.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
+#include "standin/publisher_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
 #include "standin/sample_device.h"
+#include "standin/sample_publisher_extension.h"
 #include "standin/sample_push_service.h"
 
 namespace pawkeep {
@@ -18,6 +22,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 
     // The services.
     classes.bind<RateUsBtn>("RateUsBtn");
+    classes.bind<Velmora>("Velmora");
 
     // The games.
 }
@@ -29,6 +34,7 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
     // The consent server.
 
     // The publisher.
+    standin::addPublisherRoutes(server, assetFolder, PAWKEEP_PUBLISHER_KEY);
 }
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
@@ -43,6 +49,8 @@ void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const O
     services.put<DeviceCapabilities>(std::make_shared<standin::SampleDeviceCapabilities>());
 
     // The publisher.
+    services.put<ExtensionContexts>(std::make_shared<standin::SampleExtensionContexts>());
+    services.put<AppGroupService>(std::make_shared<standin::SampleAppGroup>());
 }
 
 } // namespace pawkeep

@@ -1,6 +1,8 @@
 #include "shell/leave_ui.h"
 
 #include "localization/localization.h"
+#include "publisher/construct/banner.h"
+#include "publisher/velmora.h"
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
@@ -14,6 +16,12 @@ namespace {
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 480;
 constexpr double kShareOfStage = 0.95;
+
+// The publisher's strip fills this box of the design, its inside laid out as a banner of 780 by
+// 300.
+constexpr Rect kBannerBox{206, 300, 386, 148};
+constexpr double kBannerWidth = 780;
+constexpr double kBannerHeight = 300;
 
 class Labelled : public MovieClip {
 public:
@@ -72,7 +80,26 @@ void LeaveUi::sizePanels(int width, int height) {
 
 void LeaveUi::addStage() {
     setVisible(true);
+    showPublisherBanner();
     host_.setBannerVisibility(false);
+}
+
+void LeaveUi::showPublisherBanner() {
+    const double k = kBannerBox.width / kBannerWidth;
+    const double m = kBannerBox.height / kBannerHeight;
+    const double wr = ratio_.x;
+    const double hr = ratio_.y;
+    VelMora::show({.type = "horizontal",
+                   .x = kBannerBox.x * wr,
+                   .y = kBannerBox.y * hr,
+                   .width = kBannerBox.width * wr,
+                   .height = kBannerBox.height * hr,
+                   .contX = 20 * k * wr,
+                   .contY = 20 * m * hr,
+                   .contWidth = 742 * k * wr,
+                   .contHeight = 264 * m * hr,
+                   .thumbSize = 242 * k * wr},
+                  *this);
 }
 
 void LeaveUi::removeStage() {

@@ -35,6 +35,7 @@ public:
 private:
     void sizePanels(int width, int height);
     void addStage();
+    void showPublisherBanner();
     void removeStage();
     void checkKeypress(KeyboardEvent& event);
     void onDeactivate();

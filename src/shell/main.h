@@ -89,6 +89,11 @@ private:
     /// When the network has come back.
     void reconnectPublisher();
     void velmoraMoreGames();
+    void orvLeftForStore(Event& event);
+    void orvInterstitialsDisplayed(Event& event);
+    void orvInterstitialsDismissed(Event& event);
+    void orvMoreAppsDismissed(Event& event);
+    void velmoraOnActivate();
 
     Store& sharedObj_;
     int petlevels_ = 0;
@@ -104,6 +109,8 @@ private:
 
     bool preloaderActive_ = false;
     bool velmoraInterstitial_ = false;
+    /// The player left for a store page from a publisher view.
+    bool velMoraOutClick_ = false;
 
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;
