@@ -17,6 +17,8 @@ pawkeep_setting(REWARDED_AD_UNIT "ca-app-pub-0000000000000000/0000000002" "The r
 pawkeep_setting(AD_TEST_DEVICES
   "00000000000000000000000000000001 00000000000000000000000000000002 00000000000000000000000000000003"
   "Identifiers of the devices that get test advertisements, separated by blanks")
+pawkeep_setting(PUBLISHER_KEY "5f0c2a9d8e714b3c9a6d2e8f1b7c4a30" "The game's key on the publisher's platform")
+pawkeep_setting(APP_GROUP_KEY "20480917" "Set-up key of the app group of the maker's games")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/setting_values.h" CONTENT "${settings_header}" @ONLY)
 

@@ -31,6 +31,8 @@ BuildSettings settingsFor(const Options& options) {
         .interstitialAdUnit = PAWKEEP_INTERSTITIAL_AD_UNIT,
         .rewardedAdUnit = PAWKEEP_REWARDED_AD_UNIT,
         .adTestDevices = wordsOf(PAWKEEP_AD_TEST_DEVICES),
+        .publisherKey = PAWKEEP_PUBLISHER_KEY,
+        .appGroupKey = PAWKEEP_APP_GROUP_KEY,
     };
     for (std::string* address : serverAddresses(settings)) {
         if (!options.server.empty()) {

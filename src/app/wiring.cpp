@@ -3,17 +3,21 @@
 #include "ads/rate_us_btn.h"
 #include "hotel/hotel_symbols.h"
 #include "privacy/privacy_symbols.h"
+#include "publisher/construct/banner.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
 #include "salon/steps/salon_steps.h"
+#include "setting_values.h"
 #include "shell/shell_symbols.h"
 #include "standin/games_site.h"
 #include "standin/local_server.h"
+#include "standin/publisher_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
 #include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
+#include "standin/sample_publisher_extension.h"
 #include "standin/sample_push_service.h"
 #include "steps1/steps1_symbols.h"
 #include "steps2/salon2.h"
@@ -29,6 +33,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     // The services.
     bindPrivacySymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
+    classes.bind<Velmora>("Velmora");
 
     // The games.
     classes.bind<Slider>("Slider");
@@ -48,6 +53,7 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
     // The consent server.
 
     // The publisher.
+    standin::addPublisherRoutes(server, assetFolder, PAWKEEP_PUBLISHER_KEY);
 }
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
@@ -67,6 +73,8 @@ void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const O
     services.put<DeviceCapabilities>(std::make_shared<standin::SampleDeviceCapabilities>());
 
     // The publisher.
+    services.put<ExtensionContexts>(std::make_shared<standin::SampleExtensionContexts>());
+    services.put<AppGroupService>(std::make_shared<standin::SampleAppGroup>());
 }
 
 } // namespace pawkeep
