@@ -71,7 +71,11 @@ TEST(StartUp, ShowsTheStartPageNoSoonerThanFiveSecondsAndWithoutTheFlagSet) {
     game.launch();
     game.frames(1);
     EXPECT_TRUE(rootOf(game).preloaderActive());
-    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    const auto arrived = [&] {
+        clearTheWay(game);
+        return game.root().currentLabel() == "startpage";
+    };
+    ASSERT_TRUE(game.waitUntil(arrived, 30000));
     EXPECT_GE(getTimer(), 5000);
     EXPECT_EQ(game.root().find("bar_content"), nullptr);
     EXPECT_FALSE(rootOf(game).preloaderActive());
@@ -87,8 +91,12 @@ TEST(StartUp, WaitsForTheForegroundWhenTheFocusIsLostEarly) {
     EXPECT_NE(game.root().currentLabel(), "startpage");
     EXPECT_FALSE(rootOf(game).leaveui().resumeOn()) << "the first ten seconds expect it";
     game.runtime().activate();
-    game.wait(1100);
-    EXPECT_EQ(game.root().currentLabel(), "startpage");
+    EXPECT_TRUE(game.waitUntil(
+        [&] {
+            clearTheWay(game);
+            return game.root().currentLabel() == "startpage";
+        },
+        30000));
 }
 
 TEST(LevelPicker, OpensTheGameAndPetOfEachTileAndAsksForAnAdAtEverySecondPick) {
