@@ -54,6 +54,7 @@ TEST(RootStore, KeepsEarlierMarksAndTakesAValueOfTheWrongKindForNone) {
     playToMenu(game);
     EXPECT_EQ(game.root().child<TextField>("level_mc2.mc.le_txt").text(), "4");
     EXPECT_EQ(game.root().child<TextField>("level_mc2.mc.coin_txt").text(), "0");
+    EXPECT_TRUE(game.root().child("level_mc2.mc").visible());
 }
 
 TEST(RootStore, StartsAfreshFromADamagedFileAndSaysSo) {
@@ -141,6 +142,7 @@ TEST(LevelPicker, TakesNoPickFromADragOrFromATapTooSoonAfterIt) {
     TestGame game;
     launchToStartPage(game);
     playToMenu(game);
+    EXPECT_FALSE(game.root().child("level_mc2.mc").visible()) << "the hotel is at level 0";
     game.tap("level_mc1");
     game.wait(200);
     const MovieClip& tile = game.root().child("slectmc.stepMC.p2");
