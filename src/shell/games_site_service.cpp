@@ -127,6 +127,14 @@ void Service::show_allowNetWorkingError(Sprite& sp) {
     }
     Sprite& panel = sp.addChild(make<Sprite>());
     panel.setName("allowNetworking");
+    // It covers the stage wherever the clip stands, and at whatever scale.
+    if (sp.stage() != nullptr) {
+        const Point topLeft = sp.globalToLocal({0, 0});
+        const Point bottomRight = sp.globalToLocal({Stage::kWidth, Stage::kHeight});
+        panel.setPosition(topLeft.x, topLeft.y);
+        panel.setScaleX((bottomRight.x - topLeft.x) / Stage::kWidth);
+        panel.setScaleY((bottomRight.y - topLeft.y) / Stage::kHeight);
+    }
     Shape& shade = panel.addChild(make<Shape>(Rect{0, 0, Stage::kWidth, Stage::kHeight}, Color{}));
     shade.setAlpha(kPanelOpacity);
 
