@@ -100,6 +100,25 @@ TEST(StartUp, WaitsForTheForegroundWhenTheFocusIsLostEarly) {
         30000));
 }
 
+TEST(RootSound, StaysAsThePlayerSetItAroundAnAdvertisement) {
+    TestGame game;
+    launchToStartPage(game);
+    game.wait(5000);
+    game.frames(1);
+    clearTheWay(game);
+    game.tap("btnSound");
+    EXPECT_EQ(game.root().child("btnSound").currentFrame(), 2);
+    EXPECT_THAT(game.runtime().sounds().sounding(), IsEmpty());
+    game.tap("play_mc");
+    EXPECT_TRUE(sitThroughInterstitial(game));
+    EXPECT_EQ(game.root().currentLabel(), "mainlevelpage");
+    EXPECT_THAT(game.runtime().sounds().sounding(), IsEmpty()) << "the ad's end resumes nothing";
+
+    game.tap("btnSound");
+    game.frames(1);
+    EXPECT_THAT(game.runtime().sounds().sounding(), Contains("BgMusic"));
+}
+
 TEST(LevelPicker, OpensTheGameAndPetOfEachTileAndAsksForAnAdAtEverySecondPick) {
     struct Case {
         int tile;
