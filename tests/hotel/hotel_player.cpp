@@ -118,22 +118,30 @@ bool HotelView::idle() const {
 
 bool HotelPlayer::playLevel(MovieClip& screen, double patience) {
     const HotelView view(screen);
+    return playUntil(
+        screen,
+        [&] {
+            const int result = view.resultFrame();
+            return result == 3 ||
+                   (result == 2 && screen.child("win").child("complete").currentFrame() == 13);
+        },
+        patience);
+}
+
+bool HotelPlayer::playUntil(MovieClip& screen, const std::function<bool()>& reached,
+                            double patience) {
+    const HotelView view(screen);
     const double end = getTimer() + patience;
-    while (getTimer() < end) {
-        const int result = view.resultFrame();
-        if (result == 2 && findDeep(screen.child("win"), "btnNext") != nullptr &&
-            screen.child("win").child("complete").currentFrame() == 13) {
-            return true;
-        }
-        if (result == 3) {
-            return true;
+    while (!reached()) {
+        if (getTimer() > end) {
+            return false;
         }
         if (view.idle()) {
             decide(view);
         }
         game_.frames(kDecisionFrames);
     }
-    return false;
+    return true;
 }
 
 void HotelPlayer::tap(const HotelView& view, const std::string& marker) {
@@ -156,6 +164,9 @@ void HotelPlayer::decide(const HotelView& view) {
     if (waiting && waiting->withPet && view.hasFreeHand()) {
         tap(view, "tip4");
         tap(view, "tip" + std::to_string(*view.emptyPen()));
+        return;
+    }
+    if (style_ == Style::lazy) {
         return;
     }
     if (waiting && !waiting->withPet && view.hasFreeHand()) {

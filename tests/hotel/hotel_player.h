@@ -2,6 +2,7 @@
 
 #include "support/test_game.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,10 +49,15 @@ private:
 /// Plays the hotel by tapping its markers and buttons, deciding each step by what is on screen.
 class HotelPlayer {
 public:
-    explicit HotelPlayer(TestGame& game) : game_(game) {}
+    /// A lazy player takes the pets in and then serves nothing.
+    enum class Style { eager, lazy };
+
+    explicit HotelPlayer(TestGame& game, Style style = Style::eager) : game_(game), style_(style) {}
 
     /// Plays on until the level is complete or lost. False when it took too long.
     bool playLevel(MovieClip& screen, double patience);
+    /// Plays on until the condition holds. False when it took too long.
+    bool playUntil(MovieClip& screen, const std::function<bool()>& reached, double patience);
 
 private:
     void decide(const HotelView& view);
@@ -62,6 +68,7 @@ private:
     bool neededSomewhere(const HotelView& view, int food) const;
 
     TestGame& game_;
+    Style style_;
 };
 
 /// The first object of that name inside the sprite, at any depth, or null.
