@@ -39,6 +39,17 @@ TEST(HotelPlay, APlayerWhoReadsTheScreenWinsAllSixteenLevelsInARowAndStartsOver)
     for (int level = 1; level <= 16; ++level) {
         ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == level; }, 1000));
         EXPECT_EQ(screen.uibar().Meny(), coins) << "level " << level;
+        if (level == 1 || level == 16) {
+            const int half = screen.game_TotTime() / 2;
+            ASSERT_TRUE(player.playUntil(
+                screen, [&] { return screen.clockRuns() && screen.game_TotTime() <= half; },
+                kLongestLevel));
+            game.keepPicture("hotel-level-" + std::to_string(level) + "-busy");
+            ASSERT_TRUE(player.playUntil(
+                screen, [&] { return screen.isGet() && HotelView(screen).ownerWaiting(); },
+                kLongestLevel));
+            game.keepPicture("hotel-level-" + std::to_string(level) + "-return");
+        }
         ASSERT_TRUE(player.playLevel(screen, kLongestLevel)) << "level " << level;
         ASSERT_EQ(screen.child("win").currentFrame(), 2) << "level " << level << " was lost";
         EXPECT_EQ(screen.child<hotel::PAnimate>("pla").ztai(), hotel::PAnimate::kWon);
