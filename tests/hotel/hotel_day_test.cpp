@@ -1,8 +1,9 @@
+#include "hotel/panels.h"
 #include "hotel/sitter.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
 #include "hotel_fixture.h"
-#include "hotel_player.h"
+#include "support/hotel_player.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -135,6 +136,33 @@ TEST(HotelDay, AnEndOfDayMidWalkOrAtThePickerLeavesTheNextDayFree) {
     HotelPlayer eager(game);
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
+}
+
+TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {
+    HotelOnStage game(record(1, 450, 0));
+    hotel::HotelScreen& screen = game.screen();
+    HotelPlayer lazy(game, HotelPlayer::Style::lazy);
+    ASSERT_TRUE(lazy.playUntil(
+        screen, [&] { return screen.clockRuns(); }, kPatience));
+    auto& shop = screen.child<hotel::TimeShop>("shangdian");
+
+    shop.Show();
+    game.keepPicture("hotel-time-shop");
+    const int seconds = screen.game_TotTime();
+    game.tap(shop.child("m1"));
+    EXPECT_FALSE(shop.visible());
+    EXPECT_EQ(screen.game_TotTime(), seconds);
+    EXPECT_EQ(screen.uibar().Meny(), 450);
+
+    shop.Show();
+    game.tap(shop.child("m0"));
+    EXPECT_EQ(screen.game_TotTime(), seconds + 10);
+    EXPECT_EQ(screen.uibar().Meny(), 0);
+    EXPECT_EQ(game.stored(), record(1, 0, 0));
+    EXPECT_EQ(game.host().mirrored, std::pair(1, 0));
+
+    loseADay(game);
+    EXPECT_EQ(game.stored(), record(1, 450, 0));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ public:
     bool playLevel(MovieClip& screen, double patience);
     /// Plays on until the condition holds. False when it took too long.
     bool playUntil(MovieClip& screen, const std::function<bool()>& reached, double patience);
+    /// Takes the next step when the sitter is free: for a caller that runs the frames itself.
+    void step(MovieClip& screen);
 
 private:
     void decide(const HotelView& view);

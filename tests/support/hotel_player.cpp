@@ -1,4 +1,4 @@
-#include "hotel_player.h"
+#include "support/hotel_player.h"
 
 #include "runtime/time/timer.h"
 
@@ -142,6 +142,12 @@ bool HotelPlayer::playUntil(MovieClip& screen, const std::function<bool()>& reac
         game_.frames(kDecisionFrames);
     }
     return true;
+}
+
+void HotelPlayer::step(MovieClip& screen) {
+    if (const HotelView view(screen); view.idle()) {
+        decide(view);
+    }
 }
 
 void HotelPlayer::tap(const HotelView& view, const std::string& marker) {
