@@ -40,6 +40,10 @@ TEST(HotelPlay, APlayerWhoReadsTheScreenWinsAllSixteenLevelsInARowAndStartsOver)
         ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == level; }, 1000));
         EXPECT_EQ(screen.uibar().Meny(), coins) << "level " << level;
         if (level == 1 || level == 16) {
+            ASSERT_TRUE(player.playUntil(
+                screen, [&] { return HotelView(screen).ownerWaiting().has_value(); },
+                kLongestLevel));
+            game.keepPicture("hotel-level-" + std::to_string(level) + "-drop-off");
             const int half = screen.game_TotTime() / 2;
             ASSERT_TRUE(player.playUntil(
                 screen, [&] { return screen.clockRuns() && screen.game_TotTime() <= half; },
