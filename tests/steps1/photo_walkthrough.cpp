@@ -1,0 +1,218 @@
+#include "photo_walkthrough.h"
+
+#include "runtime/input/pointer.h"
+#include "runtime/time/timer.h"
+#include "support/journeys.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pawkeep::test {
+namespace {
+
+constexpr double kAnimationPatience = 20000;
+
+Point centreOf(const DisplayObject& object) {
+    return object.stageBounds().center();
+}
+
+bool shown(const DisplayObject* object) {
+    for (const DisplayObject* at = object; at != nullptr; at = at->parent()) {
+        if (!at->visible()) {
+            return false;
+        }
+    }
+    return object != nullptr;
+}
+
+/// The letters of the scene's targets `hita`... that are on the frame.
+std::vector<MovieClip*> targetsOf(const Sprite& holder) {
+    std::vector<MovieClip*> targets;
+    for (char letter = 'a'; letter <= 'f'; ++letter) {
+        MovieClip* target = holder.find(std::string("hit") + letter);
+        if (target != nullptr && shown(target)) {
+            targets.push_back(target);
+        }
+    }
+    return targets;
+}
+
+void circle(TestGame& game, Point centre, double radius, int steps = 8) {
+    for (int step = 0; step < steps; ++step) {
+        const double angle = 2 * std::numbers::pi * step / steps;
+        game.move(centre + Point{std::cos(angle) * radius, std::sin(angle) * radius});
+        game.frames(1);
+    }
+}
+
+void zigzag(TestGame& game, const Rect& area) {
+    constexpr int kRows = 4;
+    for (int row = 0; row < kRows; ++row) {
+        const double y = area.y + area.height * (row + 0.5) / kRows;
+        const bool leftward = row % 2 == 1;
+        game.glide({leftward ? area.right() : area.x, y}, {leftward ? area.x : area.right(), y}, 8);
+    }
+}
+
+Point here(TestGame& game) {
+    return game.runtime().pointer().position();
+}
+
+/// One round of the task that the scene shows.
+void attempt(TestGame& game, MovieClip& scene) {
+    if (MovieClip* spots = scene.find("conter"); shown(spots)) {
+        bool tapped = false;
+        for (MovieClip* spot : targetsOf(*spots)) {
+            if (spot->hasEventListener(MouseEvent::MOUSE_DOWN)) {
+                game.tap(centreOf(*spot));
+                game.wait(350);
+                tapped = true;
+            }
+        }
+        if (tapped) {
+            return;
+        }
+    }
+    if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
+        zigzag(game, area->stageBounds());
+        return;
+    }
+    const MovieClip* follower = scene.find("gensui");
+    if (const DisplayObject* probe =
+            follower != nullptr ? follower->find<DisplayObject>("hit") : nullptr) {
+        // Rub where the lather or the water is, a patch at a time, with the tool's working end.
+        const Point reach = here(game) - centreOf(*probe);
+        for (const char* layerName : {"mc2", "mc4"}) {
+            const MovieClip* layer = scene.find(layerName);
+            if (layer == nullptr) {
+                continue;
+            }
+            for (const Ref<DisplayObject>& patch : layer->children()) {
+                const bool left = patch->visible() && (patch->alpha() > 0 || layer->alpha() > 0);
+                if (left) {
+                    circle(game, centreOf(*patch) + reach, 20);
+                }
+            }
+        }
+        return;
+    }
+    // Things to carry: pressed and dragged, or touched and led.
+    for (int number = 0; number <= 8; ++number) {
+        const std::string name = number == 0 ? "aa" : "a" + std::to_string(number);
+        const DisplayObject* item = scene.find<DisplayObject>(name);
+        if (!shown(item) || !item->buttonMode()) {
+            continue;
+        }
+        const DisplayObject* slot = scene.find<DisplayObject>("b" + std::to_string(number));
+        const DisplayObject* target = shown(slot) ? slot : scene.find<DisplayObject>("hit");
+        const Point from = game.reach(*item);
+        game.glide(here(game), from, 4);
+        if (target == nullptr) {
+            return;
+        }
+        if (scene.find("tong") != nullptr || shown(slot)) {
+            game.press(from);
+            game.frames(1);
+            game.glide(from, centreOf(*target), 10);
+            game.release(centreOf(*target));
+            game.frames(1);
+        } else {
+            game.glide(from, centreOf(*target), 10);
+        }
+        return;
+    }
+    // Targets to rub, tap or swat.
+    for (MovieClip* target : targetsOf(scene)) {
+        const bool armed = target->hasEventListener(MouseEvent::MOUSE_MOVE) ||
+                           target->hasEventListener(MouseEvent::CLICK) ||
+                           target->hasEventListener(MouseEvent::MOUSE_DOWN);
+        if (!target->mouseEnabled() || !armed) {
+            continue;
+        }
+        const Point centre = centreOf(*target);
+        if (target->hasEventListener(MouseEvent::MOUSE_MOVE)) {
+            circle(game, centre, 18, 12);
+        } else {
+            game.tap(centre);
+            game.wait(400);
+        }
+    }
+}
+
+} // namespace
+
+MovieClip& photoMain(TestGame& game) {
+    return game.root().child("cont_mc.bgClip.main");
+}
+
+MovieClip& stoppedScene(TestGame& game) {
+    MovieClip* scene = nullptr;
+    const bool stopped = game.waitUntil(
+        [&] {
+            scene = photoMain(game).find("stepMC");
+            return scene != nullptr && !scene->isPlaying();
+        },
+        kAnimationPatience);
+    if (!stopped) {
+        throw std::runtime_error("the scene never stopped");
+    }
+    return *scene;
+}
+
+Task doTask(TestGame& game, double patience) {
+    MovieClip& scene = stoppedScene(game);
+    const Handle<MovieClip> watched = scene;
+    Task task{.frame = scene.currentFrame()};
+    const double start = getTimer();
+    // The fullest that the task's own bar was, seen once a frame until the scene goes on.
+    Owner watch;
+    if (const MovieClip* bar = scene.find("loading")) {
+        task.barFrames = bar->totalFrames();
+        game.stage().addEventListener(Event::ENTER_FRAME, &watch, [&task, watched] {
+            if (const MovieClip* shown = watched ? watched->find("loading") : nullptr;
+                shown != nullptr && shown->totalFrames() == task.barFrames) {
+                task.barFrame = std::max(task.barFrame, shown->currentFrame());
+            }
+        });
+    }
+    // A scrub steps the scene on a frame at a time, and is one task until the scene plays.
+    const bool scrub = shown(scene.find<DisplayObject>("g"));
+    const auto sameTask = [&] {
+        return watched->currentFrame() == task.frame ||
+               (scrub && shown(watched->find<DisplayObject>("g")));
+    };
+    bool first = true;
+    while (watched && !watched->isPlaying() && sameTask()) {
+        if (getTimer() - start > patience) {
+            throw std::runtime_error(watched->symbolName() + " is stuck at its frame " +
+                                     std::to_string(task.frame));
+        }
+        attempt(game, *watched);
+        if (std::exchange(first, false)) {
+            game.keepPicture(watched->symbolName() + "_task" + std::to_string(task.frame));
+        }
+        game.frames(1);
+    }
+    task.milliseconds = getTimer() - start;
+    return task;
+}
+
+std::vector<Task> playScene(TestGame& game) {
+    std::vector<Task> tasks;
+    for (;;) {
+        const MovieClip& scene = stoppedScene(game);
+        if (scene.currentFrame() == scene.totalFrames()) {
+            return tasks;
+        }
+        tasks.push_back(doTask(game));
+    }
+}
+
+void startPhotoGame(TestGame& game, int pet) {
+    pickTile(game, pet);
+    if (!game.waitUntil([&] { return photoMain(game).currentFrame() == 2; }, 5000)) {
+        throw std::runtime_error("the photo game never reached the cleaning");
+    }
+}
+
+} // namespace pawkeep::test
