@@ -197,6 +197,41 @@ Task doTask(TestGame& game, double patience) {
     return task;
 }
 
+bool finishTaskAndHold(TestGame& game) {
+    MovieClip& scene = stoppedScene(game);
+    const Handle<MovieClip> watched = scene;
+    const int frame = scene.currentFrame();
+    const auto looksDone = [&] {
+        if (const MovieClip* bar = watched->find("loading"); bar != nullptr) {
+            return bar->currentFrame() == bar->totalFrames();
+        }
+        bool anyLeft = false;
+        for (int number = 1; number <= 8; ++number) {
+            const DisplayObject* item = watched->find<DisplayObject>("a" + std::to_string(number));
+            anyLeft = anyLeft || (item != nullptr && item->visible());
+        }
+        for (const Sprite* holder : {static_cast<const Sprite*>(watched.get()),
+                                     static_cast<const Sprite*>(watched->find("conter"))}) {
+            for (MovieClip* target :
+                 holder != nullptr ? targetsOf(*holder) : std::vector<MovieClip*>{}) {
+                anyLeft = anyLeft || target->mouseEnabled();
+            }
+        }
+        return !anyLeft;
+    };
+    const double start = getTimer();
+    while (watched && !watched->isPlaying() && watched->currentFrame() >= frame) {
+        if (getTimer() - start > 30000) {
+            throw std::runtime_error("the task never looked done");
+        }
+        attempt(game, *watched);
+        if (watched && !watched->isPlaying() && looksDone()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Task> playScene(TestGame& game) {
     std::vector<Task> tasks;
     for (;;) {

@@ -26,6 +26,10 @@ MovieClip& stoppedScene(TestGame& game);
 /// has not gone on after that much game time.
 Task doTask(TestGame& game, double patience = 30000);
 
+/// The same, but it stops as soon as the task looks done, while the scene still waits before it
+/// plays on. False when the task took the scene on at once.
+bool finishTaskAndHold(TestGame& game);
+
 /// Plays the step frame's scene through to its end, and answers its tasks.
 std::vector<Task> playScene(TestGame& game);
 
