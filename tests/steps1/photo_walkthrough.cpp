@@ -250,4 +250,29 @@ void startPhotoGame(TestGame& game, int pet) {
     }
 }
 
+void skipToDressing(TestGame& game, int pet) {
+    playToMenu(game);
+    startPhotoGame(game, pet);
+    MovieClip& main = photoMain(game);
+    while (main.currentFrame() < 5) {
+        game.wait(300);
+        game.tap("skipBtn");
+    }
+    // The category bar slides in after half a second, for a second.
+    game.wait(1600);
+}
+
+void openCategory(TestGame& game, int category) {
+    MovieClip& bar = photoMain(game).child("panel");
+    const DisplayObject& button = bar.child<DisplayObject>("panel.c" + std::to_string(category));
+    // The strip shows two categories at a time: page down to the one wanted.
+    const Rect window = bar.child<DisplayObject>("window").stageBounds();
+    for (int page = 0; page < 2 && !window.contains(button.stageBounds().center()); ++page) {
+        game.tap(bar.child("bt2"));
+        game.wait(1100);
+    }
+    game.tap(button);
+    game.wait(1100);
+}
+
 } // namespace pawkeep::test

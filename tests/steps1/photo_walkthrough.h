@@ -36,4 +36,11 @@ std::vector<Task> playScene(TestGame& game);
 /// From the main menu to the cleaning scene with that pet.
 void startPhotoGame(TestGame& game, int pet);
 
+/// From the start page, past the care scenes by their Skip button, to the dressing screen with its
+/// menus in place.
+void skipToDressing(TestGame& game, int pet);
+
+/// On the dressing screen: opens a category of the decoration menu.
+void openCategory(TestGame& game, int category);
+
 } // namespace pawkeep::test
