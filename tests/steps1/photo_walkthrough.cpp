@@ -275,4 +275,18 @@ void openCategory(TestGame& game, int category) {
     game.wait(1100);
 }
 
+void reachShow(TestGame& game) {
+    if (photoMain(game).currentFrame() != 6) {
+        game.tap("showBtn");
+    }
+    game.wait(1500);
+    clearTheWay(game);
+    if (const auto* offer = dynamic_cast<Sprite*>(game.seen("houseInterstitial"))) {
+        game.tap(offer->child<DisplayObject>("close"));
+        if (!game.waitUntil([&] { return game.seen("houseInterstitial") == nullptr; }, 3000)) {
+            throw std::runtime_error("the publisher's interstitial never closed");
+        }
+    }
+}
+
 } // namespace pawkeep::test

@@ -40,6 +40,10 @@ void startPhotoGame(TestGame& game, int pet);
 /// menus in place.
 void skipToDressing(TestGame& game, int pet);
 
+/// On the dressing screen: Show, and then the publisher's interstitial closed by pointer if it
+/// came.
+void reachShow(TestGame& game);
+
 /// On the dressing screen: opens a category of the decoration menu.
 void openCategory(TestGame& game, int category);
 

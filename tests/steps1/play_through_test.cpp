@@ -48,7 +48,7 @@ TEST_P(PlayThrough, EveryTaskToReplay) {
     game.tap(main.child("stepMC1.List.btn1"));
     game.tap(main.child("stepMC1.List.List.mc.a5"));
     EXPECT_EQ(main.child("stepMC1.Show.LV1").currentFrame(), 5);
-    game.tap("showBtn");
+    reachShow(game);
     ASSERT_EQ(main.currentFrame(), 6);
     EXPECT_EQ(main.child("Show").currentFrame(), pet);
     EXPECT_EQ(main.child("Show.LV0").currentFrame(), 3);
@@ -56,8 +56,6 @@ TEST_P(PlayThrough, EveryTaskToReplay) {
     EXPECT_EQ(main.child("Show.LV25").currentFrame(), 5);
     game.keepPicture("photo_pet" + std::to_string(pet) + "_show");
 
-    game.wait(1000);
-    clearTheWay(game);
     game.tap("btnReplay");
     EXPECT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 2000));
 }

@@ -67,12 +67,6 @@ double difference(const Raster& a, const Raster& b, const Rect& area) {
     return sum / count;
 }
 
-void reachShow(TestGame& game) {
-    game.tap("showBtn");
-    game.wait(500);
-    clearTheWay(game);
-}
-
 std::vector<fs::path> savedPictures(TestGame& game) {
     const fs::path folder = game.folder.path() / "Pictures";
     std::vector<fs::path> files;
@@ -175,16 +169,15 @@ TEST(Dressing, TheShowWearsTheWardrobesLastLook) {
     EXPECT_EQ(picture.child("LV2").currentFrame(), 7) << "a second tap takes it off";
     EXPECT_EQ(picture.child("LV20").currentFrame(), 7);
 
+    game.tap("showBtn");
+    EXPECT_TRUE(MusicController::getInstance().isActive("Xiao2"));
     reachShow(game);
     MovieClip& show = main.child("Show");
     EXPECT_EQ(show.currentFrame(), 4);
     EXPECT_EQ(show.child("LV1").currentFrame(), 3);
     EXPECT_EQ(show.child("LV25").currentFrame(), 3);
     EXPECT_EQ(show.child("LV2").currentFrame(), 7);
-    EXPECT_TRUE(MusicController::getInstance().isActive("Xiao2"));
 
-    game.wait(1000);
-    clearTheWay(game);
     game.tap("btnReplay");
     EXPECT_TRUE(Tool::towArr().empty());
 }
