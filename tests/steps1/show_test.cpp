@@ -152,6 +152,7 @@ TEST(Dressing, TheShowWearsTheWardrobesLastLook) {
 
     openCategory(game, 3);
     game.tap(main.child("panel1.panel1.c3"));
+    game.keepPicture("photo_dressing");
     EXPECT_EQ(picture.child("LV2").currentFrame(), 3);
     EXPECT_EQ(picture.child("LV20").currentFrame(), 3);
     game.tap("btnReset");
