@@ -5,6 +5,7 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/shell_symbols.h"
+#include "standin/consent_server.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
@@ -30,6 +31,7 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
     // The games site.
 
     // The consent server.
+    standin::addConsentRoutes(server, assetFolder);
 
     // The publisher.
 }

@@ -1,7 +1,6 @@
 #include "privacy/consent_values.h"
 
-#include "runtime/runtime.h"
-#include "runtime/storage/stores.h"
+#include "runtime/storage/store.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -147,12 +146,8 @@ void ConsentValues::put(std::string_view name, ConsentValue value) {
     }
 }
 
-Store& ConsentValues::store() const {
-    return runtime().stores().open(kStoreName);
-}
-
-void ConsentValues::load() {
-    Store& stored = store();
+void ConsentValues::load(Store& stored) {
+    store_ = &stored;
     if (std::optional<std::string> script = stored.getText(kScriptKey);
         script && !script->empty()) {
         storedScript_ = std::move(script);
@@ -165,33 +160,26 @@ void ConsentValues::load() {
             }
         }
     }
-    // From here on whatever the table holds when the store is written back is what persists.
-    if (!listening_) {
-        listening_ = true;
-        runtime().addEventListener(Event::DEACTIVATE, this, [this] { writeBack(); },
-                                   {.priority = 100});
-        runtime().addEventListener(Event::EXITING, this, [this] { writeBack(); },
-                                   {.priority = 100});
-    }
 }
 
-void ConsentValues::writeBack() {
+void ConsentValues::save() {
+    if (store_ == nullptr) {
+        return;
+    }
     nlohmann::json level = nlohmann::json::array();
     for (const auto& entry : entries_) {
         level.push_back(toJson(entry));
     }
-    store().setRecord(kLevelKey, level);
-    store().flush();
-}
-
-void ConsentValues::save() {
-    writeBack();
+    store_->setRecord(kLevelKey, level);
+    store_->flush();
 }
 
 void ConsentValues::rememberScript(std::string script) {
     storedScript_ = std::move(script);
-    store().setText(kScriptKey, *storedScript_);
-    store().flush();
+    if (store_ != nullptr) {
+        store_->setText(kScriptKey, *storedScript_);
+        store_->flush();
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> ConsentValues::reportFields() const {
