@@ -12,6 +12,7 @@
 #include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
 #include "standin/sample_push_service.h"
+#include "startup/privacy_holder.h"
 
 namespace pawkeep {
 
@@ -21,6 +22,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 
     // The services.
     bindPrivacySymbols(classes);
+    bindStartupSymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
 
     // The games.

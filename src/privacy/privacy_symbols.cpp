@@ -1,5 +1,6 @@
 #include "privacy/privacy_symbols.h"
 
+#include "privacy/btn_config.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/symbols/symbol_classes.h"
 
@@ -7,6 +8,7 @@ namespace pawkeep {
 
 void bindPrivacySymbols(SymbolClasses& classes) {
     classes.bind<PrivacyPolicy>("McPolicy");
+    classes.bind<BtnConfig>("BtnConfigMc");
 }
 
 } // namespace pawkeep
