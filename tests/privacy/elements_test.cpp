@@ -74,7 +74,8 @@ TEST(BirthYearWheel, BringsItsStartingYearToTheMiddleFirstAndStopsAtThisYear) {
     const auto lines = [&] { return wheel.child<TextField>("wheel.txt").text(); };
     const int latest = latestYear();
     EXPECT_EQ(wheel.userAge(), 18);
-    EXPECT_EQ(lines(), std::to_string(latest - 18) + "\n---\n" + std::to_string(latest - 17) + "\n");
+    EXPECT_EQ(lines(),
+              std::to_string(latest - 18) + "\n---\n" + std::to_string(latest - 17) + "\n");
 
     wheel.step(-1);
     EXPECT_EQ(wheel.yearUser(), latest - 18);
@@ -115,12 +116,9 @@ struct KeyCase {
 
 TEST(AgeKeypads, CheckTheRangeOfWhatIsEntered) {
     const KeyCase cases[] = {
-        {"agebtns9", {"b0", "b5"}, "05", 5, 1},
-        {"agebtns9", {"b0"}, "0", 0, 0},
-        {"agebtns9", {"b4", "b2", "b7"}, "42", 42, 1},
-        {"agebtns9", {"b4", "b2", "bb"}, "4", 4, 1},
-        {"agebtns20", {"b1"}, "18+", 18, 1},
-        {"agebtns20", {"b19"}, "0", 0, 0},
+        {"agebtns9", {"b0", "b5"}, "05", 5, 1},        {"agebtns9", {"b0"}, "0", 0, 0},
+        {"agebtns9", {"b4", "b2", "b7"}, "42", 42, 1}, {"agebtns9", {"b4", "b2", "bb"}, "4", 4, 1},
+        {"agebtns20", {"b1"}, "18+", 18, 1},           {"agebtns20", {"b19"}, "0", 0, 0},
         {"agebtns20", {"b14", "bb"}, "", 0, 0},
     };
     for (const KeyCase& entry : cases) {
