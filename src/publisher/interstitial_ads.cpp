@@ -19,10 +19,12 @@ void log(std::string_view line) {
 
 } // namespace
 
+// In whole numbers, so that a 4:3 screen gives exactly 100.
 int screenRatioOf(int width, int height) {
-    constexpr double kDesignShape = 1280.0 / 960.0;
-    constexpr double kHundredths = 100;
-    return height > 0 ? static_cast<int>(kHundredths * (1.0 * width / height) / kDesignShape) : 100;
+    constexpr long long kHundredths = 100;
+    const long long shape = kHundredths * width * InterstitialAds::DEFAULT_MC_HEIGHT;
+    const long long design = static_cast<long long>(height) * InterstitialAds::DEFAULT_MC_WIDTH;
+    return design > 0 ? static_cast<int>(shape / design) : static_cast<int>(kHundredths);
 }
 
 InterstitialAds::InterstitialAds(std::string key, OnClick onClick) : key_(std::move(key)) {
