@@ -10,6 +10,8 @@ set(settings_header "#pragma once\n")
 pawkeep_setting(CONSENT_SERVER "" "Base address of the consent server; empty for the local one")
 pawkeep_setting(PUBLISHER_SERVER "" "Base address of the publisher's server; empty for the local one")
 pawkeep_setting(GAMES_SITE_SERVER "" "Base address of the games site; empty for the local one")
+pawkeep_setting(GAMES_SITE_HOME "https://games.pawkeep.example/" "The games site's home page")
+pawkeep_setting(GAMES_SITE_SOCIAL_PAGE "https://social.pawkeep.example/pawkeep" "The games site's page on a social network")
 pawkeep_setting(INTERSTITIAL_AD_UNIT "ca-app-pub-0000000000000000/0000000001" "The interstitial's ad unit")
 pawkeep_setting(REWARDED_AD_UNIT "ca-app-pub-0000000000000000/0000000002" "The rewarded video's ad unit")
 pawkeep_setting(AD_TEST_DEVICES

@@ -26,6 +26,8 @@ BuildSettings settingsFor(const Options& options) {
         .consentServer = PAWKEEP_CONSENT_SERVER,
         .publisherServer = PAWKEEP_PUBLISHER_SERVER,
         .gamesSiteServer = PAWKEEP_GAMES_SITE_SERVER,
+        .gamesSiteHome = PAWKEEP_GAMES_SITE_HOME,
+        .gamesSiteSocialPage = PAWKEEP_GAMES_SITE_SOCIAL_PAGE,
         .interstitialAdUnit = PAWKEEP_INTERSTITIAL_AD_UNIT,
         .rewardedAdUnit = PAWKEEP_REWARDED_AD_UNIT,
         .adTestDevices = wordsOf(PAWKEEP_AD_TEST_DEVICES),

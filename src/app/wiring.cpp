@@ -1,18 +1,28 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "hotel/hotel_symbols.h"
+#include "privacy/privacy_symbols.h"
 #include "publisher/construct/banner.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "salon/salon_symbols.h"
+#include "salon/steps/salon_steps.h"
 #include "setting_values.h"
 #include "shell/shell_symbols.h"
+#include "standin/games_site.h"
 #include "standin/local_server.h"
 #include "standin/publisher_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
+#include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
 #include "standin/sample_publisher_extension.h"
 #include "standin/sample_push_service.h"
+#include "steps1/steps1_symbols.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
+#include "webgame/slider.h"
 
 namespace pawkeep {
 
@@ -21,15 +31,24 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindShellSymbols(classes);
 
     // The services.
+    bindPrivacySymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
     classes.bind<Velmora>("Velmora");
 
     // The games.
+    classes.bind<Slider>("Slider");
+    bindSalonKitSymbols(classes);
+    bindSalon2Symbols(classes);
+    bindSalon3Symbols(classes);
+    bindSalonStepSymbols(classes);
+    hotel::bindHotelSymbols(classes);
+    bindSteps1Symbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
                [[maybe_unused]] const std::filesystem::path& assetFolder) {
     // The games site.
+    standin::addGamesSiteRoutes(server);
 
     // The consent server.
 
@@ -39,6 +58,11 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
     // Consent and identifiers.
+    auto defaults = std::make_shared<standin::SampleApplicationServices>();
+    runtime.services().put<ApplicationServices>(defaults);
+    runtime.services().put<ConsentFormService>(
+        std::make_shared<standin::SampleConsentForm>(*defaults));
+    runtime.services().put<AdvertisingIdService>(std::make_shared<standin::SampleAdvertisingId>());
 
     // Advertising and engagement.
     Services& services = runtime.services();

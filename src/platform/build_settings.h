@@ -11,6 +11,9 @@ struct BuildSettings {
     std::string consentServer;
     std::string publisherServer;
     std::string gamesSiteServer;
+    /// The games site's home page and its page on a social network, before its server names others.
+    std::string gamesSiteHome;
+    std::string gamesSiteSocialPage;
 
     std::string interstitialAdUnit;
     std::string rewardedAdUnit;

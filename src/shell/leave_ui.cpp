@@ -1,8 +1,6 @@
 #include "shell/leave_ui.h"
 
 #include "localization/localization.h"
-#include "publisher/construct/banner.h"
-#include "publisher/velmora.h"
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
@@ -17,11 +15,11 @@ constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 480;
 constexpr double kShareOfStage = 0.95;
 
-// The publisher's strip fills this box of the design, its inside laid out as a banner of 780 by
-// 300.
-constexpr Rect kBannerBox{206, 300, 386, 148};
-constexpr double kBannerWidth = 780;
-constexpr double kBannerHeight = 300;
+// The publisher's strip, in the design of the dialog and in its own design.
+constexpr Rect kStripBox{206, 300, 386, 148};
+constexpr Rect kStripContents{20, 20, 742, 264};
+constexpr Point kStripDesign{780, 300};
+constexpr double kStripThumb = 242;
 
 class Labelled : public MovieClip {
 public:
@@ -80,26 +78,18 @@ void LeaveUi::sizePanels(int width, int height) {
 
 void LeaveUi::addStage() {
     setVisible(true);
-    showPublisherBanner();
+    host_.showPublisherStrip(*this, publisherStrip());
     host_.setBannerVisibility(false);
 }
 
-void LeaveUi::showPublisherBanner() {
-    const double k = kBannerBox.width / kBannerWidth;
-    const double m = kBannerBox.height / kBannerHeight;
-    const double wr = ratio_.x;
-    const double hr = ratio_.y;
-    VelMora::show({.type = "horizontal",
-                   .x = kBannerBox.x * wr,
-                   .y = kBannerBox.y * hr,
-                   .width = kBannerBox.width * wr,
-                   .height = kBannerBox.height * hr,
-                   .contX = 20 * k * wr,
-                   .contY = 20 * m * hr,
-                   .contWidth = 742 * k * wr,
-                   .contHeight = 264 * m * hr,
-                   .thumbSize = 242 * k * wr},
-                  *this);
+PublisherStrip LeaveUi::publisherStrip() const {
+    const Point inner{kStripBox.width / kStripDesign.x * ratio_.x,
+                      kStripBox.height / kStripDesign.y * ratio_.y};
+    return {.box = {kStripBox.x * ratio_.x, kStripBox.y * ratio_.y, kStripBox.width * ratio_.x,
+                    kStripBox.height * ratio_.y},
+            .contents = {kStripContents.x * inner.x, kStripContents.y * inner.y,
+                         kStripContents.width * inner.x, kStripContents.height * inner.y},
+            .thumbSize = kStripThumb * inner.x};
 }
 
 void LeaveUi::removeStage() {

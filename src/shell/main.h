@@ -4,6 +4,7 @@
 #include "localization/localization.h"
 #include "runtime/time/timer.h"
 #include "shell/leave_ui.h"
+#include "startup/startup_host.h"
 #include "webgame/game_host.h"
 
 namespace pawkeep {
@@ -17,7 +18,11 @@ class RateBoxExample;
 
 /// The application's root: one frame for each screen, and what all screens and games share.
 /// Its start-up, its screens, the games and each service have a source file of their own.
-class Main : public MovieClip, public GameHost, public LeaveHost, public AdsHost {
+class Main : public MovieClip,
+             public GameHost,
+             public LeaveHost,
+             public AdsHost,
+             public StartupHost {
 public:
     explicit Main(const ClipArt& art);
     ~Main() override;
@@ -37,11 +42,21 @@ public:
     void showInterstitialAd(Owner* owner, Callback done) override;
     void showRewardAd(Owner* owner, std::function<void(bool)> done) override;
     void setBannerVisibility(bool visible) override;
+    void showPublisherStrip(Sprite& dialog, const PublisherStrip& strip) override;
     void showHouseInterstitial() override;
 
     AdConsent consent() const override;
     bool selectPersonalisedAdsSupported() const override;
     void onConsentAcquire(Owner* owner, Callback callback) override;
+
+    void hideLoadingBar() override;
+    void showLoadingBar() override;
+    void setUpAppGroup() override;
+    void scanInstalledGames(const std::optional<std::string>& appIds,
+                            const std::optional<std::string>& keys) override;
+    void reloadInstalledGamesRights() override;
+    void makeNetworkWatcher() override;
+    std::string installedGamesRights() const override;
 
     bool preloaderActive() const override { return preloaderActive_; }
     void setPreloaderActive(bool active) override { preloaderActive_ = active; }

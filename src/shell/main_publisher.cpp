@@ -1,4 +1,5 @@
 #include "platform/build_settings.h"
+#include "publisher/construct/banner.h"
 #include "publisher/publisher_consent.h"
 #include "publisher/utils/storage.h"
 #include "publisher/velmora.h"
@@ -76,6 +77,20 @@ void Main::reconnectPublisher() {
 void Main::velmoraMoreGames() {
     setBannerVisibility(false);
     VelMora::showMoreGamesApp(*this);
+}
+
+void Main::showPublisherStrip(Sprite& dialog, const PublisherStrip& strip) {
+    VelMora::show({.type = "horizontal",
+                   .x = strip.box.x,
+                   .y = strip.box.y,
+                   .width = strip.box.width,
+                   .height = strip.box.height,
+                   .contX = strip.contents.x,
+                   .contY = strip.contents.y,
+                   .contWidth = strip.contents.width,
+                   .contHeight = strip.contents.height,
+                   .thumbSize = strip.thumbSize},
+                  dialog);
 }
 
 void Main::showHouseInterstitial() {
