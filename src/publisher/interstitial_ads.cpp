@@ -63,9 +63,9 @@ void InterstitialAds::newGamesListFromServer(const std::optional<Interstitials>&
     }
     view_->markStale();
     data_ = list;
-    if (storage()) {
-        // A list too long for its file is still shown; it is only not kept.
-        cacheFolder(externalWrite_).writeString(kDataFile, data_->raw.dump());
+    // A list too long for its file is still shown; it is only not kept, and no older one stays.
+    if (storage() && !cacheFolder(externalWrite_).writeString(kDataFile, data_->raw.dump())) {
+        cacheFolder(externalWrite_).remove(kDataFile);
     }
     if (redraw) {
         view_->redraw();

@@ -114,5 +114,17 @@ TEST(HouseInterstitial, KeepsItsListWhenANewOneHasNoGames) {
     EXPECT_EQ(game.pictures().readString(file), before);
 }
 
+TEST(HouseInterstitial, UsesAListTooLongForItsFileAndKeepsNoOlderOne) {
+    Interstitial game;
+    game.start();
+    const std::string file = "corvanta/interstitialAds/data.jst";
+    ASSERT_TRUE(game.pictures().readString(file));
+    nlohmann::json list = VelMora::hub().interstitial->data()->raw;
+    list["games"][0]["market_url"] = std::string(70000, 'x');
+    VelMora::hub().interstitial->newGamesListFromServer(interstitialsOf(list));
+    EXPECT_EQ(VelMora::hub().interstitial->data()->games.front().marketUrl.size(), 70000U);
+    EXPECT_FALSE(game.pictures().exists(file));
+}
+
 } // namespace
 } // namespace pawkeep::test
