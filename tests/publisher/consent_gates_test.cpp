@@ -1,4 +1,6 @@
+#include "publisher/utils/storage.h"
 #include "publisher_fixture.h"
+#include "support/temporary_folder.h"
 
 #include <filesystem>
 #include <set>
@@ -140,6 +142,23 @@ TEST(PublisherConsent, DecidesWhatIsStoredAndWhatIsSent) {
         }
         EXPECT_EQ(keptIn(filesIn(game.folder.path())), gate.kept);
     }
+}
+
+TEST(PublisherConsent, RegistersTheDeviceOnceAndFollowsItsIdentifier) {
+    TemporaryFolder data;
+    const auto installFlag = [](Publisher& game) {
+        return game.server().received("/index.php").front().query.get("install");
+    };
+    {
+        Publisher first({.dataFolder = data.path()});
+        first.start();
+        EXPECT_EQ(installFlag(first), "true");
+    }
+    Publisher second({.dataFolder = data.path()});
+    second.consent->tracking = "another-identifier";
+    second.start();
+    EXPECT_EQ(installFlag(second), "false");
+    EXPECT_EQ(Data::load("UDID"), std::optional<std::optional<std::string>>("another-identifier"));
 }
 
 } // namespace

@@ -114,6 +114,32 @@ TEST(HouseInterstitial, KeepsItsListWhenANewOneHasNoGames) {
     EXPECT_EQ(game.pictures().readString(file), before);
 }
 
+TEST(HouseInterstitial, TakesTheListOfAnImpressionOnlyOnceItHasLeftTheScreen) {
+    Interstitial game;
+    game.start();
+    const auto shownGames = [&] {
+        std::vector<std::string> games;
+        for (const standin::ServerRequest& request : game.server().received("/index.php")) {
+            if (request.query.get("r") == "sendData/interstitialImpression") {
+                games.push_back(request.query.get("game_id").value_or(""));
+            }
+        }
+        return games;
+    };
+    VelMora::showInterstitialAds(*game.host);
+    ASSERT_TRUE(game.waitForReach("creative"));
+    EXPECT_TRUE(game.waitUntil(
+        [] { return VelMora::hub().interstitial->data()->games.front().gameId == "102"; }, 3000));
+    game.tap("creative");
+    EXPECT_THAT(game.system().openedLinks().back(), testing::EndsWith("/whale"));
+
+    VelMora::showInterstitialAds(*game.host);
+    ASSERT_TRUE(game.waitForReach("creative"));
+    game.tap("creative");
+    EXPECT_THAT(game.system().openedLinks().back(), testing::EndsWith("/cupcake"));
+    EXPECT_THAT(shownGames(), ElementsAre("101", "102"));
+}
+
 TEST(HouseInterstitial, UsesAListTooLongForItsFileAndKeepsNoOlderOne) {
     Interstitial game;
     game.start();
