@@ -3,7 +3,7 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
-#include "support/test_game.h"
+#include "support/journeys.h"
 #include "webgame/caption_clip.h"
 #include "webgame/game_host.h"
 
@@ -90,9 +90,15 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
         InLanguage game(language);
         game.runtime().keyPress(Key::back);
         game.frames(1);
+        // Until consent is settled the bar shows only its second frame's "please wait".
         const MovieClip& bar = game.root().child("bar_content");
-        std::vector<const TextField*> fields = {&bar.child<TextField>("loading"),
-                                                &bar.child<TextField>("wait")};
+        std::vector<const TextField*> fields;
+        for (const char* name : {"loading", "wait", "wait2"}) {
+            if (const TextField* field = bar.find<TextField>(name)) {
+                fields.push_back(field);
+            }
+        }
+        ASSERT_FALSE(fields.empty()) << language.fileTag;
         for (const char* path :
              {"leave_ui.exit", "leave_ui.leaveui_yes.yes", "leave_ui.leaveui_no.no",
               "resume_ui.resume", "resume_ui.leaveui_yes.ok"}) {
@@ -108,8 +114,7 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
 
 TEST(Captions, RunTheMoreGamesActionOnceForAPressThatTheirButtonAlsoHears) {
     TestGame game({.offline = true});
-    game.launch();
-    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    launchToStartPage(game);
     Sprite& button = game.stage().addChild(make<Sprite>());
     button.addEventListener(MouseEvent::MOUSE_DOWN, &button,
                             [](Event& press) { gameHost().btnLinkHandler(&press); });
