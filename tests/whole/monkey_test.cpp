@@ -20,7 +20,7 @@ constexpr long kEventsPerRound = 1000;
 constexpr long kEventsBetweenChecks = 150;
 constexpr int kTiles = 25;
 // Game time for a screen to settle, and for a tap to show that it did something.
-constexpr double kSettling = 1000;
+constexpr double kSettling = 500;
 constexpr double kPatience = 3000;
 constexpr int kButtonsTried = 8;
 
@@ -56,13 +56,23 @@ std::vector<Point> reachableButtons(TestGame& game) {
     return spots;
 }
 
+/// The buttons in reach, once there are any. A screen may take the pointer away for a moment, while
+/// an advertisement loads or a panel comes.
+std::vector<Point> awaitButtonsInReach(TestGame& game) {
+    std::vector<Point> spots;
+    for (double waited = 0; waited < kPatience && spots.empty(); waited += kSettling) {
+        game.wait(kSettling);
+        spots = reachableButtons(game);
+    }
+    return spots;
+}
+
 /// Tries some of the buttons that a finger reaches, and then the back key, until what is on the
 /// screen changes. Answers what did it, or nothing.
 std::optional<std::string> findAWayOn(TestGame& game, Random& random) {
-    game.wait(kSettling);
+    std::vector<Point> spots = awaitButtonsInReach(game);
     const std::string before = sightOf(game);
     const auto changed = [&] { return game.runtime().hasExited() || sightOf(game) != before; };
-    std::vector<Point> spots = reachableButtons(game);
     for (int tried = 0; tried < kButtonsTried && !spots.empty(); ++tried) {
         const auto spot = spots.begin() + random.below(static_cast<int>(spots.size()));
         const Point point = *spot;
@@ -123,9 +133,15 @@ void playRounds(std::uint64_t seed, long events) {
                     checked = monkey.events();
                     monkey.calmDown();
                     const std::string seen = sightOf(game);
-                    ASSERT_TRUE(findAWayOn(game, choices))
-                        << "no way on from \"" << seen << "\" after " << monkey.events()
-                        << " events, " << where.str() << "; the last deeds:" << recentDeeds(monkey);
+                    const std::size_t reachable = reachableButtons(game).size();
+                    const bool wayOn = findAWayOn(game, choices).has_value();
+                    if (!wayOn) {
+                        game.keepPicture("no-way-on");
+                    }
+                    ASSERT_TRUE(wayOn)
+                        << "no way on from \"" << seen << "\" (" << reachable
+                        << " buttons in reach) after " << monkey.events() << " events, "
+                        << where.str() << "; the last deeds:" << recentDeeds(monkey);
                 }
             }
         } catch (const std::exception& error) {

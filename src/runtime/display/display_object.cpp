@@ -13,8 +13,8 @@ DisplayObject::DisplayObject() = default;
 
 // Only the count of the mask's users needs mending: the handle ends with this object.
 DisplayObject::~DisplayObject() {
-    if (mask_) {
-        --mask_->maskUsers_;
+    if (DisplayObject* mask = mask_.get()) {
+        --mask->maskUsers_;
     }
 }
 
