@@ -24,7 +24,9 @@ protected:
     }
 
     MovieClip& pet() { return game.root().child("cont_mc.bgClip.main.pet"); }
-    DressPanel& panel() { return game.root().child<DressPanel>("cont_mc.bgClip.main.petDressController"); }
+    DressPanel& panel() {
+        return game.root().child<DressPanel>("cont_mc.bgClip.main.petDressController");
+    }
     int worn(int category) { return dressPart(pet(), *salon, category).currentFrame(); }
     Point petMiddle() { return pet().stageBounds().center(); }
 

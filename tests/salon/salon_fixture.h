@@ -10,10 +10,8 @@ constexpr int kFirstTileOf(int salon) {
     return salon == 2 ? 5 : 15;
 }
 
-/// Plays from the launch to the salon's first step with that pet, by pointer alone.
-inline SalonController& openSalon(TestGame& game, int salon, int pet) {
-    launchToStartPage(game);
-    playToMenu(game);
+/// Plays from the main menu to the salon's first step with that pet, by pointer alone.
+inline SalonController& openSalonFromMenu(TestGame& game, int salon, int pet) {
     pickTile(game, kFirstTileOf(salon) + pet - 1);
     SalonController* controller = nullptr;
     const bool opened = game.waitUntil(
@@ -26,6 +24,13 @@ inline SalonController& openSalon(TestGame& game, int salon, int pet) {
         throw std::runtime_error("the salon never opened");
     }
     return *controller;
+}
+
+/// The same from the launch.
+inline SalonController& openSalon(TestGame& game, int salon, int pet) {
+    launchToStartPage(game);
+    playToMenu(game);
+    return openSalonFromMenu(game, salon, pet);
 }
 
 inline MovieClip& mainOf(const SalonController& controller) {
