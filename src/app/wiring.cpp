@@ -4,7 +4,7 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
-#include "salon/steps/salon_steps.h"
+#include "salon/steps/step_symbols.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
