@@ -116,6 +116,10 @@ bool sounding(TestGame& game, const std::string& sound) {
 SalonController& openSalon(TestGame& game, int tile) {
     launchToStartPage(game);
     playToMenu(game);
+    return pickSalon(game, tile);
+}
+
+SalonController& pickSalon(TestGame& game, int tile) {
     pickTile(game, tile);
     SalonController* salon = nullptr;
     const bool opened = game.waitUntil(

@@ -60,6 +60,8 @@ void keepOnly(Sprite& sprite, std::size_t count) {
 /// Opens the salon of that picker tile from a fresh launch, by pointer alone, and answers its
 /// controller on the fly-swatting screen.
 SalonController& openSalon(TestGame& game, int tile);
+/// The same from the main menu.
+SalonController& pickSalon(TestGame& game, int tile);
 
 /// The screen that the main clip shows.
 SalonScreen screenOf(const SalonController& salon);
