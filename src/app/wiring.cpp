@@ -4,6 +4,7 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
+#include "salon/steps/step_symbols.h"
 #include "shell/shell_symbols.h"
 #include "standin/local_server.h"
 #include "standin/sample_ad_network.h"
@@ -28,6 +29,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindSalonKitSymbols(classes);
     bindSalon2Symbols(classes);
     bindSalon3Symbols(classes);
+    bindSalonStepSymbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
