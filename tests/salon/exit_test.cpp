@@ -32,12 +32,19 @@ TEST_P(ExitTest, LeavesNothingBehind) {
         controller._nextGame();
     }
     game.wait(1600);
-    // Whatever the step does with a held pointer, it is doing it.
-    game.press({640, 420});
-    game.glide({640, 420}, {700, 380}, 5);
-    game.release({700, 380});
-    game.press({640, 420});
-    game.frames(2);
+    // Wear something, and hold a worn item in the hand.
+    if (MovieClip* strip = game.root().find("cont_mc.bgClip.main.panel.panel.c1")) {
+        game.tap(*strip);
+        game.wait(1200);
+        game.tap(mainOf(controller).child("panel1.panel1.c1"));
+        const Point hat =
+            game.reach(mainOf(controller).child("pet").child(controller.salon().dressParts[0]));
+        game.press(hat);
+        game.glide(hat, {700, 380}, 5);
+    } else {
+        game.press({640, 420});
+        game.frames(2);
+    }
 
     controller.exitGame();
     EXPECT_EQ(game.stage().listenerCount(), menuListeners) << "the step has let go of the stage";
@@ -56,18 +63,11 @@ TEST_P(ExitTest, LeavesNothingBehind) {
     EXPECT_THAT(game.runtime().sounds().sounding(), testing::Each(testing::Eq("BgMusic")));
 }
 
-std::vector<Leaving> everyStep() {
-    std::vector<Leaving> steps;
-    for (int step = 1; step <= 12; ++step) {
-        steps.push_back({2, step});
-    }
-    for (int step = 1; step <= 14; ++step) {
-        steps.push_back({3, step});
-    }
-    return steps;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryStep, ExitTest, testing::ValuesIn(everyStep()), describe);
+// The grooming screens have their own such test; these are the dress-up and the final show.
+INSTANTIATE_TEST_SUITE_P(DressAndShow, ExitTest,
+                         testing::Values(Leaving{2, 11}, Leaving{2, 12}, Leaving{3, 13},
+                                         Leaving{3, 14}),
+                         describe);
 
 } // namespace
 } // namespace pawkeep::test
