@@ -129,5 +129,40 @@ TEST_P(DressTest, TheShowWearsWhatThePetWoreThroughEitherWardrobe) {
 
 INSTANTIATE_TEST_SUITE_P(BothSalons, DressTest, testing::Values(2, 3));
 
+class PinkDressTest : public DressTest {};
+
+TEST_P(PinkDressTest, TheButtonsMakeWayForThePanelAndComeBackBigger) {
+    SalonMainClip& main = dressFrame();
+    EXPECT_FALSE(panel().visible());
+    openKitPanel(1);
+    for (int category = 1; category <= 3; ++category) {
+        EXPECT_FALSE(main.child("btn" + std::to_string(category)).visible());
+    }
+    EXPECT_TRUE(panel().isShown());
+    EXPECT_NEAR(panel().scaleX(), 1, 1e-6);
+
+    game.tap(panel().child("btnRight"));
+    EXPECT_EQ(panel().child("stepMC").currentFrame(), 2);
+    game.tap(panel().child("btnLeft"));
+    game.tap(panel().child("btnLeft"));
+    EXPECT_EQ(panel().child("stepMC").currentFrame(), panel().child("stepMC").totalFrames());
+
+    PlayCounter pops("pop");
+    game.tap(panel().child("btnClose"));
+    for (int frame = 0; frame < 60; ++frame) {
+        game.frames(1);
+        pops.look();
+    }
+    EXPECT_FALSE(panel().visible());
+    for (int category = 1; category <= 3; ++category) {
+        const MovieClip& button = main.child("btn" + std::to_string(category));
+        EXPECT_TRUE(button.visible());
+        EXPECT_NEAR(button.scaleX(), 1.13, 1e-6);
+    }
+    EXPECT_GE(pops.plays(), 2) << "one as the panel goes, and more as the buttons come";
+}
+
+INSTANTIATE_TEST_SUITE_P(Salon2, PinkDressTest, testing::Values(2));
+
 } // namespace
 } // namespace pawkeep::test
