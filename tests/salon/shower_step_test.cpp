@@ -28,7 +28,7 @@ TEST(ShowerStep, WashesABubbleAwayInTenHitsOnceTheSprayIsFullyOn) {
     GroomingScreen screen = withOneBubble(game, salon2());
     Bubble& bubble = *screen.main().child("blankMC").childrenOf<Bubble>().front();
     const Ref<DisplayObject> keptAfterItGoes = bubble.shared_from_this();
-    const auto& bar = screen.main().child<ProgressBar>("progressBar");
+    const auto& bar = screen.bar();
     ASSERT_EQ(bar.total(), Bubble::WASH_TIME);
     game.move(kUnderTheSpray);
     game.press(kUnderTheSpray);
@@ -79,7 +79,7 @@ TEST(ShowerStep, BringsOutAStainByEachSalonsHitsAndStartsADripAtItsFirstHit) {
 TEST(ShowerStep, WithNoBubblesNextShowsAtTheFirstHeldFrame) {
     TestGame game;
     GroomingScreen screen(game, salon3(), SalonScreen::shower);
-    EXPECT_EQ(screen.main().child<ProgressBar>("progressBar").total(), 0);
+    EXPECT_EQ(screen.bar().total(), 0);
     screen.hold({100, 700}, 1);
     EXPECT_TRUE(screen.nextShown());
 }
