@@ -106,5 +106,32 @@ TEST(ShowerStep, Salon3SoundsOnlyWhileHeldAndNeitherOutlivesTheStep) {
     }
 }
 
+TEST(ShowerStep, TheSprayReachesEverySpotWhereTheSpongeCanLather) {
+    for (const Salon* salon : {&salon2(), &salon3()}) {
+        SCOPED_TRACE(salon->number);
+        TestGame game;
+        // The wash area is the sponge screen's; the shower screen's pet stands in the same place.
+        GroomingScreen sponge(game, *salon, SalonScreen::sponge);
+        const DisplayObject& washArea = sponge.pet().child<DisplayObject>("gr");
+        const Rect box = washArea.stageBounds();
+        std::vector<Point> lathered;
+        for (double y = box.y; y < box.bottom(); y += 15) {
+            for (double x = box.x; x < box.right(); x += 15) {
+                if (washArea.hitTestPoint({x, y}, true)) {
+                    lathered.push_back({x, y});
+                }
+            }
+        }
+        ASSERT_GT(lathered.size(), 100U);
+        sponge.main().removeFromParent();
+        GroomingScreen shower(game, *salon, SalonScreen::shower);
+        const Shower& head = shower.main().child<Shower>("shower");
+        for (const Point at : lathered) {
+            game.move(at);
+            ASSERT_TRUE(head.wash(at)) << at.x << "," << at.y;
+        }
+    }
+}
+
 } // namespace
 } // namespace pawkeep::test
