@@ -60,6 +60,7 @@ void LoveStep::press() {
 
 void LoveStep::release() {
     holding_.disown();
+    decor_.letGo();
 }
 
 void LoveStep::check() {
