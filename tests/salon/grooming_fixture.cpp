@@ -4,8 +4,10 @@
 #include "salon/salon_steps.h"
 #include "salon/tools/house_fly.h"
 #include "support/journeys.h"
+
 #include "webgame/data_vo.h"
 #include "webgame/music_controller.h"
+#include <cmath>
 
 #include <algorithm>
 
@@ -58,12 +60,15 @@ bool sweep(TestGame& game, SalonController& salon, double end) {
     game.move(at);
     game.press(at);
     double direction = 1;
+    int pass = 0;
     while (!cheered(salon) && getTimer() < end) {
         at.x += direction * kStroke;
         if (at.x > area.right() || at.x < area.x) {
             direction = -direction;
             at.x = std::clamp(at.x, area.x, area.right());
-            at.y = at.y + kRowGap > area.bottom() ? area.y : at.y + kRowGap;
+            // A hand never goes over the same rows twice: each pass lies between the last's.
+            const double firstRow = area.y + kRowGap * std::fmod(++pass * 0.382, 1.0);
+            at.y = at.y + kRowGap > area.bottom() ? firstRow : at.y + kRowGap;
         }
         game.move(at);
         game.frames(1);
