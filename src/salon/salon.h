@@ -24,6 +24,10 @@ enum class SalonScreen {
 
 /// How the wardrobes of a salon's dress frame differ.
 struct SalonWardrobe {
+    /// The strip's categories; each dresses the part of its number.
+    int categories = 3;
+    /// The frame of the strip's page clip that invites the first choice.
+    int waitingFrame = 5;
     /// Items on each category page of the strip's wardrobe; the even ones can be locked.
     int itemsPerPage = 0;
     /// With the category's number after it, the key of its unlock in the root's store.

@@ -56,10 +56,14 @@ void SalonMainClip::enterDressFrame() {
     wardrobe_ =
         std::make_unique<ItemMenu>(*this,
                                    ItemMenu::Settings{.unlockPrefix = kit.unlockPrefix,
-                                                      .items = kit.itemsPerPage,
+                                                      .categories = kit.categories,
+                                                      .waitingFrame = kit.waitingFrame,
                                                       .stripX = kit.stripX,
                                                       .pageInX = kit.pageInX,
-                                                      .pageOutX = kit.pageOutX},
+                                                      .pageOutX = kit.pageOutX,
+                                                      .items = kit.itemsPerPage,
+                                                      .openAfterSlideIn = false,
+                                                      .slideOut = ease::quadOut},
                                    [this](int page, int item) { chooseFromStrip(page, item); });
     savefunn();
     if (salon_.advanceAfterPress) {

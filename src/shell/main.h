@@ -4,6 +4,7 @@
 #include "localization/localization.h"
 #include "runtime/time/timer.h"
 #include "shell/leave_ui.h"
+#include "startup/startup_host.h"
 #include "webgame/game_host.h"
 
 namespace pawkeep {
@@ -17,7 +18,11 @@ class RateBoxExample;
 
 /// The application's root: one frame for each screen, and what all screens and games share.
 /// Its start-up, its screens, the games and each service have a source file of their own.
-class Main : public MovieClip, public GameHost, public LeaveHost, public AdsHost {
+class Main : public MovieClip,
+             public GameHost,
+             public LeaveHost,
+             public AdsHost,
+             public StartupHost {
 public:
     explicit Main(const ClipArt& art);
     ~Main() override;
@@ -37,11 +42,21 @@ public:
     void showInterstitialAd(Owner* owner, Callback done) override;
     void showRewardAd(Owner* owner, std::function<void(bool)> done) override;
     void setBannerVisibility(bool visible) override;
+    void showPublisherStrip(Sprite& dialog, const PublisherStrip& strip) override;
     void showHouseInterstitial() override;
 
     AdConsent consent() const override;
     bool selectPersonalisedAdsSupported() const override;
     void onConsentAcquire(Owner* owner, Callback callback) override;
+
+    void hideLoadingBar() override;
+    void showLoadingBar() override;
+    void setUpAppGroup() override;
+    void scanInstalledGames(const std::optional<std::string>& appIds,
+                            const std::optional<std::string>& keys) override;
+    void reloadInstalledGamesRights() override;
+    void makeNetworkWatcher() override;
+    std::string installedGamesRights() const override;
 
     bool preloaderActive() const override { return preloaderActive_; }
     void setPreloaderActive(bool active) override { preloaderActive_ = active; }
@@ -89,6 +104,11 @@ private:
     /// When the network has come back.
     void reconnectPublisher();
     void velmoraMoreGames();
+    void orvLeftForStore(Event& event);
+    void orvInterstitialsDisplayed(Event& event);
+    void orvInterstitialsDismissed(Event& event);
+    void orvMoreAppsDismissed(Event& event);
+    void velmoraOnActivate();
 
     Store& sharedObj_;
     int petlevels_ = 0;
@@ -104,6 +124,8 @@ private:
 
     bool preloaderActive_ = false;
     bool velmoraInterstitial_ = false;
+    /// The player left for a store page from a publisher view.
+    bool velMoraOutClick_ = false;
 
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;

@@ -15,11 +15,7 @@ void Main::setUpAds() {
         }
         return;
     }
-    // When consent is settled the watcher comes first, then the wrapper, then push.
-    onConsentAcquire(this, [this] {
-        networkState_ =
-            std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
-    });
+    // When consent is settled the wrapper comes first, then push.
     const BuildSettings& settings = runtime().services().get<BuildSettings>();
     const AdUnits units{.interstitial = settings.interstitialAdUnit,
                         .rewarded = settings.rewardedAdUnit};

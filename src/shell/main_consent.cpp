@@ -1,26 +1,62 @@
+#include "ads/ad_mob_as_v3.h"
+#include "ads/network_info_state.h"
 #include "shell/main.h"
+#include "startup/advert_consent.h"
+#include "startup/boot_up.h"
 
 namespace pawkeep {
 
 void Main::addBootUp() {
-    setTimeout(this, 0, [this] { writeLoadingTexts(); });
+    addChild(BootUp::init());
 }
 
 bool Main::consentSettled() const {
-    return true;
+    return BootUp::exists() && BootUp::instance().isInit();
 }
 
-// While nobody has been asked, the player counts as a child everywhere.
 AdConsent Main::consent() const {
-    return {.isInit = consentSettled(), .isCoppa = true, .isCoppaEU = true, .isCoppaWR = true};
+    const BootUp& boot = BootUp::instance();
+    return {.isInit = boot.isInit(),
+            .isIBA = boot.isIBA(),
+            .isCoppa = boot.isCoppa(),
+            .isCoppaEU = boot.isCoppaEU(),
+            .isCoppaWR = boot.isCoppaWR(),
+            .isFundingChoice = boot.isFundingChoice(),
+            .isSkipFundingChoice = boot.isSkipFundingChoice(),
+            .contentRating = boot.getContentRating()};
 }
 
 bool Main::selectPersonalisedAdsSupported() const {
-    return false;
+    return AdvertConsent::exists() && AdvertConsent::instance().selectPersonalisedAdsSupported();
 }
 
 void Main::onConsentAcquire(Owner* owner, Callback callback) {
-    setTimeout(owner, 0, std::move(callback));
+    BootUp::instance().addEventListener(BootUp::CONSENT_ACQUIRE, owner, std::move(callback));
+}
+
+void Main::hideLoadingBar() {
+    child("bar_content").setVisible(false);
+}
+
+void Main::showLoadingBar() {
+    child("bar_content").setVisible(true);
+    writeLoadingTexts();
+}
+
+void Main::makeNetworkWatcher() {
+    networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
+}
+
+// The publisher's client answers these once it is built.
+void Main::setUpAppGroup() {}
+
+void Main::scanInstalledGames(const std::optional<std::string>& /*appIds*/,
+                              const std::optional<std::string>& /*keys*/) {}
+
+void Main::reloadInstalledGamesRights() {}
+
+std::string Main::installedGamesRights() const {
+    return "unknown";
 }
 
 } // namespace pawkeep

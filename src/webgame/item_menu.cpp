@@ -5,18 +5,25 @@
 #include "runtime/time/timer.h"
 #include "webgame/game_host.h"
 
+#include <charconv>
+
 namespace pawkeep {
 namespace {
 
-constexpr double kEntryDelayMs = 500;
+constexpr double kSlideInDelayMs = 500;
 constexpr double kStripSeconds = 1;
-constexpr double kSlideSeconds = 0.5;
-constexpr int kWaitingFrame = 5;
-constexpr int kRebuildFrame = 8;
-/// The strip holds at most this many category buttons.
-constexpr int kMostCategories = 5;
+constexpr double kPageSeconds = 0.5;
+constexpr int kRefreshFrame = 8;
 constexpr int kFreeLook = 1;
 constexpr int kLockedLook = 2;
+
+int numberIn(std::string_view name) {
+    int number = 0;
+    if (name.size() > 1) {
+        std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    }
+    return number;
+}
 
 } // namespace
 
@@ -24,75 +31,132 @@ ItemMenu::ItemMenu(MovieClip& main, Settings settings, ChoiceHandler onChoice)
     : settings_(std::move(settings)), onChoice_(std::move(onChoice)), strip_(main.child("panel")),
       container_(main.child("panel1")), page_(main.child("panel1.panel1")),
       drag_([this] { removeeventfun(); }, [this] { addeventfun(); }) {
-    setTimeout(this, kEntryDelayMs, [this] { strfun(); });
-    page_->gotoAndStop(kWaitingFrame);
-    scrollfun();
-}
-
-bool ItemMenu::isLocked(int item) const {
-    const int page = page_->currentFrame();
-    const bool lockable = page >= 1 && page <= settings_.lockedCategories && item % 2 == 0;
-    return lockable && gameHost().sharedObj().getInt(unlockKey(category_)) == 0;
+    if (settings_.lockedCategories == 0) {
+        settings_.lockedCategories = settings_.categories;
+    }
+    page_->gotoAndStop(settings_.waitingFrame);
+    drag_.setScroller(*page_);
+    setTimeout(this, kSlideInDelayMs, [this] { strfun(); });
 }
 
 void ItemMenu::strfun() {
+    if (!strip_ || !container_) {
+        return;
+    }
     tweenTo(this, *strip_, kStripSeconds,
             {.x = settings_.stripX, .onComplete = [this] { startf(); }});
-    container_->child("close_bt")
+    container_->child<DisplayObject>("close_bt")
         .addEventListener(MouseEvent::MOUSE_DOWN, this, &ItemMenu::panelcloseFun1);
 }
 
 void ItemMenu::startf() {
-    for (int category = 1; category <= kMostCategories; ++category) {
-        MovieClip* button = strip_->find("panel.c" + std::to_string(category));
+    // Only while the menu is still shown.
+    if (!strip_ || strip_->stage() == nullptr) {
+        return;
+    }
+    for (int category = 1; category <= settings_.categories; ++category) {
+        auto* button = strip_->find<DisplayObject>("panel.c" + std::to_string(category));
         if (button == nullptr) {
             return;
         }
         button->setButtonMode(true);
-        button->addEventListener(MouseEvent::CLICK, this,
-                                 [this, category] { clickFunc1(category); });
+        button->addEventListener(MouseEvent::CLICK, this, &ItemMenu::clickFunc1);
     }
 }
 
-void ItemMenu::clickFunc1(int category) {
-    category_ = category;
-    if (page_->currentFrame() == category) {
+void ItemMenu::clickFunc1(Event& tap) {
+    category_ = numberIn(tap.currentTarget<DisplayObject>()->name());
+    if (page_->currentFrame() == category_) {
         return;
     }
-    tweenTo(this, *container_, kSlideSeconds,
-            {.x = settings_.pageOutX, .onComplete = [this] { openPage(); }});
+    tweenTo(
+        this, *container_, kPageSeconds,
+        {.x = settings_.pageOutX, .ease = settings_.slideOut, .onComplete = [this] { slideIn(); }});
+}
+
+void ItemMenu::slideIn() {
+    // A later tap while the container slides has replaced the category: its page is the one shown.
+    if (settings_.openAfterSlideIn) {
+        tweenTo(this, *container_, kPageSeconds,
+                {.x = settings_.pageInX, .onComplete = [this] { openPage(); }});
+    } else {
+        tweenTo(this, *container_, kPageSeconds, {.x = settings_.pageInX});
+        openPage();
+    }
 }
 
 void ItemMenu::openPage() {
-    tweenTo(this, *container_, kSlideSeconds, {.x = settings_.pageInX});
     page_->gotoAndStop(category_);
-    scrollfun();
+    drag_.setScroller(*page_);
     drawLooks();
     armItems();
 }
 
 void ItemMenu::panelcloseFun1() {
-    tweenTo(this, *container_, kSlideSeconds, {.x = settings_.pageOutX, .onComplete = [this] {
-                                                   page_->gotoAndStop(page_->totalFrames());
-                                               }});
+    tweenTo(this, *container_, kPageSeconds,
+            {.x = settings_.pageOutX, .ease = settings_.slideOut, .onComplete = [this] {
+                 page_->gotoAndStop(page_->totalFrames());
+             }});
 }
 
-void ItemMenu::dragFunc(int item) {
-    const MovieClip* tapped = page_->find("c" + std::to_string(item));
-    if (tapped == nullptr) {
+void ItemMenu::addeventfun() {
+    // After a release on the page, the page is drawn afresh so that its items answer taps again.
+    if (category_ < 1 || category_ > settings_.categories) {
         return;
     }
-    if (tapped->currentFrame() == kFreeLook) {
-        onChoice_(page_->currentFrame(), item);
-    } else if (gameHost().adsSupported() &&
-               gameHost().sharedObj().getInt(unlockKey(category_)).value_or(0) == 0) {
-        requestUnlock();
+    page_->gotoAndStop(kRefreshFrame);
+    page_->gotoAndStop(category_);
+    drawLooks();
+    armItems();
+}
+
+void ItemMenu::removeeventfun() {
+    for (MovieClip* item : items()) {
+        item->removeEventListeners(MouseEvent::CLICK, this);
+        item->setButtonMode(false);
     }
 }
 
-void ItemMenu::requestUnlock() {
-    const int category = category_;
-    gameHost().showRewardAd(this, [this, category](bool earned) {
+void ItemMenu::drawLooks() {
+    const int category = page_->currentFrame();
+    // A category whose key is missing is free.
+    const bool locked =
+        hasLocks(category) && gameHost().sharedObj().getInt(unlockKey(category)) == 0;
+    for (MovieClip* item : items()) {
+        item->gotoAndStop(locked && numberIn(item->name()) % 2 == 0 ? kLockedLook : kFreeLook);
+    }
+}
+
+void ItemMenu::armItems() {
+    if (!hasLocks(page_->currentFrame())) {
+        return;
+    }
+    for (MovieClip* item : items()) {
+        item->setButtonMode(true);
+        item->addEventListener(MouseEvent::CLICK, this, &ItemMenu::dragFunc);
+    }
+}
+
+bool ItemMenu::hasLocks(int category) const {
+    return category >= 1 && category <= settings_.lockedCategories;
+}
+
+void ItemMenu::dragFunc(Event& tap) {
+    auto* item = tap.currentTarget<MovieClip>();
+    const int category = page_->currentFrame();
+    if (item->currentFrame() == kFreeLook) {
+        onChoice_(category, numberIn(item->name()));
+    } else {
+        requestUnlock(category);
+    }
+}
+
+void ItemMenu::requestUnlock(int category) {
+    GameHost& host = gameHost();
+    if (!host.adsSupported() || host.sharedObj().getInt(unlockKey(category)).value_or(0) != 0) {
+        return;
+    }
+    host.showRewardAd(this, [this, category](bool earned) {
         if (earned) {
             unlock(category);
         }
@@ -103,53 +167,14 @@ void ItemMenu::unlock(int category) {
     Store& store = gameHost().sharedObj();
     store.setInt(unlockKey(category), 1);
     store.flush();
-    drawLooks();
-}
-
-void ItemMenu::removeeventfun() {
-    for (MovieClip* item : items()) {
-        item->setButtonMode(false);
-        item->removeEventListeners(MouseEvent::CLICK, this);
-    }
-}
-
-void ItemMenu::addeventfun() {
-    if (category_ == 0) {
-        return;
-    }
-    page_->gotoAndStop(kRebuildFrame);
-    page_->gotoAndStop(category_);
-    drawLooks();
-    armItems();
-}
-
-void ItemMenu::scrollfun() {
-    drag_.setScroller(*page_);
-}
-
-void ItemMenu::drawLooks() {
-    for (int item = 1; item <= settings_.items; ++item) {
-        if (MovieClip* clip = page_->find("c" + std::to_string(item))) {
-            clip->gotoAndStop(isLocked(item) ? kLockedLook : kFreeLook);
-        }
-    }
-}
-
-void ItemMenu::armItems() {
-    if (page_->currentFrame() > settings_.lockedCategories) {
-        return;
-    }
-    for (int item = 1; item <= settings_.items; ++item) {
-        if (MovieClip* clip = page_->find("c" + std::to_string(item))) {
-            clip->setButtonMode(true);
-            clip->addEventListener(MouseEvent::CLICK, this, [this, item] { dragFunc(item); });
-        }
+    if (page_ && page_->currentFrame() == category) {
+        drawLooks();
     }
 }
 
 std::vector<MovieClip*> ItemMenu::items() const {
     std::vector<MovieClip*> found;
-    for (int item = 1; item <= settings_.items; ++item) {
+    for (int item = 1; page_ && item <= settings_.items; ++item) {
         if (MovieClip* clip = page_->find("c" + std::to_string(item))) {
             found.push_back(clip);
         }

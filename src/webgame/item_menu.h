@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/motion/ease.h"
 #include "webgame/page_drag.h"
 
 #include <functional>
@@ -20,40 +21,43 @@ public:
     struct Settings {
         /// With a category's number after it, the key of its unlock in the root's store.
         std::string unlockPrefix;
-        /// Items on each page.
-        int items = 0;
-        /// The categories that have lockable items: 1 to this.
-        int lockedCategories = 3;
+        /// The strip's buttons, as far as the art has them.
+        int categories = 0;
+        /// The page clip's frame until a category is chosen.
+        int waitingFrame = 0;
         double stripX = 0;
         double pageInX = 0;
         double pageOutX = 0;
+        /// Items on each page.
+        int items = 9;
+        /// The categories 1 to this have lockable items, and their items take taps; 0 for all.
+        int lockedCategories = 0;
+        /// Whether a chosen page opens once its container has slid in, or as it starts to.
+        bool openAfterSlideIn = true;
+        Ease slideOut = ease::quadIn;
     };
 
-    /// Hears the tap on a free item: the page's frame, and the item's number from 1.
-    using ChoiceHandler = std::function<void(int page, int item)>;
+    /// Hears the tap on a free item: the page's frame and the item's number, both from 1.
+    using ChoiceHandler = std::function<void(int category, int item)>;
 
     ItemMenu(MovieClip& main, Settings settings, ChoiceHandler onChoice);
-
-    /// The category tapped last; 0 before the first.
-    int category() const { return category_; }
-    /// Whether item k of the page shown now is locked.
-    bool isLocked(int item) const;
 
 private:
     void strfun();
     void startf();
-    void clickFunc1(int category);
+    void clickFunc1(Event& tap);
+    void slideIn();
     void openPage();
     void panelcloseFun1();
-    void dragFunc(int item);
-    void requestUnlock();
+    void dragFunc(Event& tap);
+    void requestUnlock(int category);
     void unlock(int category);
     void removeeventfun();
     void addeventfun();
 
-    void scrollfun();
     void drawLooks();
     void armItems();
+    bool hasLocks(int category) const;
     std::vector<MovieClip*> items() const;
     std::string unlockKey(int category) const;
 
@@ -63,6 +67,7 @@ private:
     Handle<MovieClip> container_;
     Handle<MovieClip> page_;
     PageDrag drag_;
+    /// The category tapped last; 0 before the first.
     int category_ = 0;
 };
 

@@ -44,6 +44,11 @@ TEST_P(WholeSalon, PlaysFromThePickerToReplay) {
     EXPECT_EQ(dressPart(main.child("stepMC.pet"), rules, 1).currentFrame(), 6);
     game.keepPicture(name + std::to_string(rules.finalFrame()));
 
+    // The publisher's own advertisement may cover the show; a child closes it.
+    if (const auto* house = game.stage().find<DisplayObject>("houseInterstitial.close")) {
+        game.tap(*house);
+        game.wait(1000);
+    }
     game.tap("btnReplay");
     EXPECT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 2000));
 }

@@ -1,0 +1,84 @@
+#include "privacy/elements/orv_ef.h"
+
+#include "privacy/display_members.h"
+#include "runtime/trace.h"
+
+namespace pawkeep {
+
+std::string textOf(const ConsentValue& value) {
+    return isUnset(value) ? "" : textForm(value);
+}
+
+OrvEf::OrvEf(CommandRunner& runner) : runner_(runner) {
+    addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvEf::onPressed);
+}
+
+void OrvEf::onPressed() {
+    clicked_ = true;
+    if (onPress_.empty()) {
+        return;
+    }
+    try {
+        runner_.runCommands(onPress_);
+    } catch (const script::Failure& failure) {
+        trace("\t!!!\t[CtrlEU]:press of '" + name() + "' failed: " + failure.what());
+    }
+}
+
+void OrvEf::dispose() {
+    removeEventListener(MouseEvent::MOUSE_DOWN, this, &OrvEf::onPressed);
+}
+
+ConsentValue OrvEf::get(std::string_view member) {
+    if (member == "clicked") {
+        return clicked_;
+    }
+    if (member == "onEf") {
+        return onEf_;
+    }
+    if (std::optional<ConsentValue> value = getDisplayMember(*this, member)) {
+        return *value;
+    }
+    script::noMember(member);
+}
+
+void OrvEf::set(std::string_view member, const ConsentValue& value) {
+    if (member == "onStart") {
+        runner_.runCommands(textOf(value));
+    } else if (member == "onPress") {
+        onPress_ = textOf(value);
+    } else if (member == "onEf") {
+        onEf_ = textOf(value);
+    } else if (!setDisplayMember(*this, member, value)) {
+        script::noMember(member);
+    }
+}
+
+void OrvEf::goToFrame(const ConsentValue& frame, bool play) {
+    goToFrameOf(*this, frame, play);
+}
+
+void OrvPopup::dispose() {
+    while (numChildren() > 0) {
+        removeChild(getChildAt(numChildren() - 1));
+    }
+}
+
+ConsentValue OrvPopup::get(std::string_view member) {
+    if (std::optional<ConsentValue> value = getDisplayMember(*this, member)) {
+        return *value;
+    }
+    script::noMember(member);
+}
+
+void OrvPopup::set(std::string_view member, const ConsentValue& value) {
+    if (!setDisplayMember(*this, member, value)) {
+        script::noMember(member);
+    }
+}
+
+void OrvPopup::goToFrame(const ConsentValue& frame, bool play) {
+    goToFrameOf(*this, frame, play);
+}
+
+} // namespace pawkeep

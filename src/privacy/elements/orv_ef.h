@@ -1,0 +1,74 @@
+#pragma once
+
+#include "privacy/scriptable.h"
+#include "runtime/display/movie_clip.h"
+
+namespace pawkeep {
+
+/// Runs the command texts of the elements; it throws a `script::Failure` as the commands do.
+class CommandRunner {
+public:
+    virtual ~CommandRunner() = default;
+    virtual void runCommands(std::string_view text) = 0;
+};
+
+/// Something that the popups take down with them.
+class IPopupElement {
+public:
+    virtual ~IPopupElement() = default;
+    virtual void dispose() = 0;
+};
+
+/// An element that runs a command text on every frame of the popups' pass.
+class IPopupEnterFramable : public IPopupElement {
+public:
+    virtual const std::string& onEf() const = 0;
+    virtual void setOnEf(std::string text) = 0;
+};
+
+/// The base element of the consent popups. Made by the prefix `ctrl` it draws nothing and serves
+/// its `onStart` and `onEf` texts; every other kind derives from it.
+class OrvEf : public MovieClip, public IPopupEnterFramable, public script::Scriptable {
+public:
+    explicit OrvEf(CommandRunner& runner);
+
+    bool clicked() const { return clicked_; }
+    const std::string& onEf() const override { return onEf_; }
+    void setOnEf(std::string text) override { onEf_ = std::move(text); }
+    void dispose() override;
+
+    ConsentValue get(std::string_view member) override;
+    void set(std::string_view member, const ConsentValue& value) override;
+    script::Scriptable* object(std::string_view member) override { script::noMember(member); }
+    bool isClip() const override { return true; }
+    void goToFrame(const ConsentValue& frame, bool play) override;
+
+protected:
+    CommandRunner& runner() { return runner_; }
+    /// A press on anything inside it.
+    virtual void onPressed();
+
+private:
+    CommandRunner& runner_;
+    bool clicked_ = false;
+    std::string onPress_;
+    std::string onEf_;
+};
+
+/// The popup container: "this" to the scripts.
+class OrvPopup : public MovieClip, public IPopupElement, public script::Scriptable {
+public:
+    /// Removes all its children, the last first.
+    void dispose() override;
+
+    ConsentValue get(std::string_view member) override;
+    void set(std::string_view member, const ConsentValue& value) override;
+    script::Scriptable* object(std::string_view member) override { script::noMember(member); }
+    bool isClip() const override { return true; }
+    void goToFrame(const ConsentValue& frame, bool play) override;
+};
+
+/// The text that a text member takes.
+std::string textOf(const ConsentValue& value);
+
+} // namespace pawkeep

@@ -1,0 +1,106 @@
+#include "standin/sample_consent_services.h"
+
+#include "runtime/runtime.h"
+#include "runtime/storage/stores.h"
+#include "runtime/time/timer.h"
+#include "runtime/web/web_client.h"
+
+namespace pawkeep::standin {
+namespace {
+
+constexpr const char* kStatusStore = "sample-consent-form";
+
+void writeTcf(ApplicationServices& defaults, bool consented) {
+    const std::string all(10, consented ? '1' : '0');
+    defaults.setDefaultsText("IABTCF_gdprApplies", "1");
+    defaults.setDefaultsText("IABTCF_TCString", consented ? "CPsampleYESxAAA" : "CPsampleNOxAAA");
+    defaults.setDefaultsText("IABTCF_PurposeConsents", all);
+    defaults.setDefaultsText("IABTCF_PurposeLegitimateInterests", all);
+    defaults.setDefaultsText("IABTCF_PublisherConsent", all);
+    defaults.setDefaultsText("IABTCF_PublisherLegitimateInterests", all);
+    defaults.setDefaultsText("IABTCF_SpecialFeaturesOptIns", consented ? "1" : "0");
+}
+
+} // namespace
+
+std::optional<std::string> SampleApplicationServices::defaultsText(const std::string& key) const {
+    return runtime().stores().open(storeName()).getText(key);
+}
+
+void SampleApplicationServices::setDefaultsText(const std::string& key, const std::string& value) {
+    Store& store = runtime().stores().open(storeName());
+    store.setText(key, value);
+    store.flush();
+    onChange_();
+}
+
+void SampleConsentForm::requestInfoUpdate(const Parameters& parameters,
+                                          std::function<void()> onSuccess, OnError onFailure) {
+    parameters_ = parameters;
+    if (device_.silent) {
+        return;
+    }
+    setTimeout(this, kDelay, [this, onSuccess, onFailure] {
+        if (device_.fails || !runtime().web().reachable()) {
+            onFailure(1, "the sample consent service could not be reached");
+        } else {
+            onSuccess();
+        }
+    });
+}
+
+int SampleConsentForm::consentStatus() const {
+    return runtime().stores().open(kStatusStore).getInt("status").value_or(kRequired);
+}
+
+void SampleConsentForm::loadForm(std::function<void()> onLoaded, OnError /*onFailure*/) {
+    setTimeout(this, kDelay, std::move(onLoaded));
+}
+
+void SampleConsentForm::showForm(std::function<void()> onDismissed) {
+    setTimeout(this, 0, [this, onDismissed] {
+        form_.open("SampleConsentFormScreen");
+        form_.closeOnTap("accept", [this, onDismissed] {
+            answer(true);
+            onDismissed();
+        });
+        form_.closeOnTap("close", [this, onDismissed] {
+            answer(false);
+            onDismissed();
+        });
+    });
+}
+
+void SampleConsentForm::answer(bool consented) {
+    writeTcf(defaults_, consented);
+    Store& store = runtime().stores().open(kStatusStore);
+    store.setInt("status", kObtained);
+    store.flush();
+}
+
+void SampleAdvertisingId::requestAuthorisation(std::function<void(Authorisation)> onAnswer) {
+    ++prompts_;
+    setTimeout(this, 0, [this, onAnswer] {
+        prompt_.open("SampleTrackingPrompt");
+        prompt_.closeOnTap("allow", [this, onAnswer] {
+            device_.status = Authorisation::authorised;
+            onAnswer(device_.status);
+        });
+        prompt_.closeOnTap("close", [this, onAnswer] {
+            device_.status = Authorisation::denied;
+            onAnswer(device_.status);
+        });
+    });
+}
+
+void SampleAdvertisingId::requestIdentifier(std::function<void(const Answer&)> onAnswer) {
+    if (device_.silent) {
+        return;
+    }
+    setTimeout(this, kDelay, [this, onAnswer] {
+        onAnswer({.identifier = device_.fails ? "" : "5a1e3c7b-0d9f-4e62-8b1a-2f6c9d0e4a7b",
+                  .limitAdTracking = device_.limitAdTracking});
+    });
+}
+
+} // namespace pawkeep::standin
