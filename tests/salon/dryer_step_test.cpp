@@ -39,7 +39,7 @@ TEST(DryerStep, FillsTheBarAndShowsNextByEachSalonsShareOfTheDryingFrames) {
         });
         const std::vector<Fur*> furs = screen.pet().childrenOf<Fur>();
         ASSERT_EQ(furs.size(), test.tufts);
-        const auto& bar = screen.main().child<ProgressBar>("progressBar");
+        const auto& bar = screen.bar();
         EXPECT_EQ(bar.total(), test.total);
 
         // The hot air on one tuft at a time, until it has counted its eight frames.
@@ -64,7 +64,7 @@ TEST(DryerStep, ATuftCountsAtMostEightFramesButKeepsFadingInUnderTheAir) {
                           [](MovieClip& main) { keepOnly<Fur>(main.child("pet"), 1); });
     Fur& fur = *screen.pet().childrenOf<Fur>().front();
     screen.hold(fur.localToGlobal({0, 0}), 12);
-    const auto& bar = screen.main().child<ProgressBar>("progressBar");
+    const auto& bar = screen.bar();
     EXPECT_EQ(bar.value(), Fur::MULTI_TIME);
     EXPECT_TRUE(fur.hasFly());
     EXPECT_NEAR(fur.alpha(), 0.85, 1e-9); // let go a frame ago

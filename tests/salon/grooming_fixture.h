@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/sound/sound_mixer.h"
+#include "salon/progress_bar.h"
 #include "salon/salon.h"
 #include "salon/salon_controller.h"
 #include "support/test_game.h"
@@ -38,6 +39,7 @@ public:
     MovieClip& pet() const { return main_->child("pet"); }
     IGameStep& step() const { return *step_; }
     bool nextShown() const { return main_->child("btnNext").visible(); }
+    ProgressBar& bar() const { return main_->child<ProgressBar>("progressBar"); }
 
     /// Holds the pointer down at that stage point for some frames, and lets go.
     void hold(Point at, int frames);

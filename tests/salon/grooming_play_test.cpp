@@ -19,10 +19,13 @@ TEST_P(SweepingPlayer, FinishesEveryGroomingScreenInTime) {
     while (salon.child("main").currentFrame() < dressFrame) {
         const int frame = salon.child("main").currentFrame();
         SCOPED_TRACE("frame " + std::to_string(frame));
+        const std::string name =
+            "salon" + std::to_string(salon.salon().number) + "_" + std::to_string(frame);
+        game.wait(2500); // the hint comes
+        game.keepPicture(name + "_start");
         const double start = getTimer();
         ASSERT_TRUE(groomBySweeping(game, salon, kPatience));
-        game.keepPicture("salon" + std::to_string(salon.salon().number) + "_" +
-                         std::to_string(frame) + "_done");
+        game.keepPicture(name + "_done");
         RecordProperty("frame" + std::to_string(frame) + "_ms",
                        std::to_string(static_cast<int>(getTimer() - start)));
         game.wait(600);

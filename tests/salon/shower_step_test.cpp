@@ -28,7 +28,7 @@ TEST(ShowerStep, WashesABubbleAwayInTenHitsOnceTheSprayIsFullyOn) {
     GroomingScreen screen = withOneBubble(game, salon2());
     Bubble& bubble = *screen.main().child("blankMC").childrenOf<Bubble>().front();
     const Ref<DisplayObject> keptAfterItGoes = bubble.shared_from_this();
-    const auto& bar = screen.main().child<ProgressBar>("progressBar");
+    const auto& bar = screen.bar();
     ASSERT_EQ(bar.total(), Bubble::WASH_TIME);
     game.move(kUnderTheSpray);
     game.press(kUnderTheSpray);
@@ -79,7 +79,7 @@ TEST(ShowerStep, BringsOutAStainByEachSalonsHitsAndStartsADripAtItsFirstHit) {
 TEST(ShowerStep, WithNoBubblesNextShowsAtTheFirstHeldFrame) {
     TestGame game;
     GroomingScreen screen(game, salon3(), SalonScreen::shower);
-    EXPECT_EQ(screen.main().child<ProgressBar>("progressBar").total(), 0);
+    EXPECT_EQ(screen.bar().total(), 0);
     screen.hold({100, 700}, 1);
     EXPECT_TRUE(screen.nextShown());
 }
@@ -103,6 +103,33 @@ TEST(ShowerStep, Salon3SoundsOnlyWhileHeldAndNeitherOutlivesTheStep) {
         } // left with the pointer held
         game.frames(1);
         EXPECT_FALSE(sounding(game, Shower::musicName));
+    }
+}
+
+TEST(ShowerStep, TheSprayReachesEverySpotWhereTheSpongeCanLather) {
+    for (const Salon* salon : {&salon2(), &salon3()}) {
+        SCOPED_TRACE(salon->number);
+        TestGame game;
+        // The wash area is the sponge screen's; the shower screen's pet stands in the same place.
+        GroomingScreen sponge(game, *salon, SalonScreen::sponge);
+        const DisplayObject& washArea = sponge.pet().child<DisplayObject>("gr");
+        const Rect box = washArea.stageBounds();
+        std::vector<Point> lathered;
+        for (double y = box.y; y < box.bottom(); y += 15) {
+            for (double x = box.x; x < box.right(); x += 15) {
+                if (washArea.hitTestPoint({x, y}, true)) {
+                    lathered.push_back({x, y});
+                }
+            }
+        }
+        ASSERT_GT(lathered.size(), 100U);
+        sponge.main().removeFromParent();
+        GroomingScreen shower(game, *salon, SalonScreen::shower);
+        const Shower& head = shower.main().child<Shower>("shower");
+        for (const Point at : lathered) {
+            game.move(at);
+            ASSERT_TRUE(head.wash(at)) << at.x << "," << at.y;
+        }
     }
 }
 

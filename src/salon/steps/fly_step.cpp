@@ -42,7 +42,7 @@ void FlyStep::play(MovieClip& main) {
 }
 
 void FlyStep::swing() {
-    decor_.touched();
+    decor_.letGo();
     if (runtime().sounds().has(kSwingSound)) {
         MusicController::getInstance().play(kSwingSound, 1);
     }

@@ -11,6 +11,8 @@
 #include "webgame/music_name_defined.h"
 #include "webgame/shake_help.h"
 
+#include <utility>
+
 namespace pawkeep {
 
 void LoveStep::play(MovieClip& main) {
@@ -21,8 +23,8 @@ void LoveStep::play(MovieClip& main) {
     MovieClip& hands = main.child("hands");
     hands_ = hands;
     grip_.hold(hands, nullptr);
-    if (!rules_.circlesInPet) {
-        ShakeHelp::getInstance().setShakeData(hands);
+    if (rules_.swingsAtOnce) {
+        swing();
     }
     MovieClip& next = main.child("btnNext");
     nextBtn_ = next;
@@ -46,10 +48,21 @@ void LoveStep::play(MovieClip& main) {
     drawn.front()->setVisible(true);
     targets_.emplace_back(drawn.front());
     bar.setTotal(static_cast<int>(targets_.size()));
-    if (rules_.circlesInPet) {
-        ShakeHelp::getInstance().setShakeData(hands);
+    if (!rules_.swingsAtOnce) {
+        swing();
     }
     decor_.attach(main, &pet);
+}
+
+void LoveStep::swing() {
+    ShakeHelp::getInstance().setShakeData(*hands_);
+    swinging_ = true;
+}
+
+void LoveStep::stopSwinging() {
+    if (std::exchange(swinging_, false)) {
+        ShakeHelp::getInstance().stop();
+    }
 }
 
 void LoveStep::press() {
@@ -60,6 +73,7 @@ void LoveStep::press() {
 
 void LoveStep::release() {
     holding_.disown();
+    decor_.letGo();
 }
 
 void LoveStep::check() {
@@ -116,7 +130,7 @@ void LoveStep::showNext() {
     }
     nextBtn_->setVisible(true);
     nextBtn_->gotoAndPlay(1);
-    ShakeHelp::getInstance().stop();
+    stopSwinging();
     decor_.done();
     MusicController::getInstance().play(MusicNameDefined::BTN_show, 1);
 }
@@ -140,9 +154,7 @@ void LoveStep::dispose() {
     holding_.disown();
     // Delays end with their step, so that they never touch the next screen.
     disown();
-    if (hands_ && runtime().pointer().dragged() == hands_.get()) {
-        ShakeHelp::getInstance().stop();
-    }
+    stopSwinging();
     grip_.release();
 }
 

@@ -26,10 +26,12 @@ public:
         /// Milliseconds from the spot found to Next, and from Next to the bar's going.
         double nextDelay;
         double barHideDelay;
+        /// The hand swings from the moment it follows; otherwise from the end of the set-up.
+        bool swingsAtOnce;
     };
     static Rules rules(const Salon& salon) {
-        return salon.number == 2 ? Rules{false, 8, 150, true, 1000, 0}
-                                 : Rules{true, 1, 0, false, 0, 500};
+        return salon.number == 2 ? Rules{false, 8, 150, true, 1000, 0, true}
+                                 : Rules{true, 1, 0, false, 0, 500, false};
     }
     /// The spots drawn of which the first is the one.
     static constexpr std::size_t kDrawn = 3;
@@ -48,6 +50,9 @@ private:
     void check();
     void love(PetLoveCircle& circle, Point onStage);
     void showNext();
+    void swing();
+    /// The hand keeps its last tilt.
+    void stopSwinging();
     void nextPress();
     void nextClick();
 
@@ -62,6 +67,7 @@ private:
     std::vector<Handle<PetLoveCircle>> targets_;
     bool barShown_ = false;
     bool nextShown_ = false;
+    bool swinging_ = false;
     /// Next was pressed while this step ran.
     bool nextPressed_ = false;
     ToolGrip grip_;

@@ -11,7 +11,16 @@ void StepDecor::attach(const MovieClip& main, const MovieClip* pet) {
 }
 
 void StepDecor::touched() {
+    if (hint_) {
+        hint_->setVisible(false);
+        hint_->stop();
+    }
+}
+
+void StepDecor::letGo() {
     if (hint_ && !done_) {
+        // Its first frames are empty: it rests there before it shows again.
+        hint_->setVisible(true);
         hint_->gotoAndPlay(1);
     }
 }

@@ -27,6 +27,7 @@ void ToolStep::_mouseDown() {
 void ToolStep::_mouseUp() {
     BaseGameStep::_mouseUp();
     tellHeld(tool_.get(), false);
+    decor_.letGo();
 }
 
 void ToolStep::finish() {
