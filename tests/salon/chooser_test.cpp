@@ -15,6 +15,8 @@ protected:
         main->setPosition(640, 160);
         game.stage().addChild(main);
         step.play(*main);
+        game.frames(1);
+        game.keepPicture(std::string(mainClip) + "_chooser");
         API::eventListener().add(GameType::NEXT_GAME, this, [this] { ++choices; });
         return *main;
     }
