@@ -77,6 +77,9 @@ TEST(HotelBar, FillsItsTaskBarAndMirrorsLevelAndCoinsOnly) {
     EXPECT_EQ(bar.child<TextField>("lv").text(), "17/16");
     EXPECT_EQ(bar.child<TextField>("jinbi").text(), "250");
     EXPECT_EQ(game.host().mirrored, std::pair(17, 250));
+
+    game.tap("more");
+    EXPECT_EQ(game.host().moreGames, 1);
 }
 
 } // namespace
