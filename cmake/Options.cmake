@@ -2,6 +2,7 @@ option(PAWKEEP_TESTS "Build the tests" ON)
 option(PAWKEEP_BENCHMARK "Build the benchmark" OFF)
 option(PAWKEEP_WERROR "Treat warnings as errors" OFF)
 option(PAWKEEP_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(PAWKEEP_FUZZ "Build the libFuzzer targets of tools/fuzz (with clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -25,6 +26,16 @@ if(PAWKEEP_SANITIZE)
                       -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+
+if(PAWKEEP_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PAWKEEP_FUZZ needs clang: use the preset fuzz")
+  endif()
+  # Everything is instrumented; only the targets link the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(CCACHE ccache)

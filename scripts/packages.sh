@@ -11,7 +11,7 @@ game_packages=(
     xdg-utils
 )
 
-check_packages=(clang-format openssl xvfb xdotool)
+check_packages=(clang-format openssl xvfb xdotool clang libclang-rt-14-dev)
 
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null

@@ -10,6 +10,7 @@
 #include "salon/steps/salon_steps.h"
 #include "setting_values.h"
 #include "shell/shell_symbols.h"
+#include "standin/consent_server.h"
 #include "standin/games_site.h"
 #include "standin/local_server.h"
 #include "standin/publisher_server.h"
@@ -19,6 +20,7 @@
 #include "standin/sample_device.h"
 #include "standin/sample_publisher_extension.h"
 #include "standin/sample_push_service.h"
+#include "startup/privacy_holder.h"
 #include "steps1/steps1_symbols.h"
 #include "steps2/salon2.h"
 #include "steps3/salon3.h"
@@ -32,6 +34,7 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
 
     // The services.
     bindPrivacySymbols(classes);
+    bindStartupSymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
     classes.bind<Velmora>("Velmora");
 
@@ -51,6 +54,7 @@ void addRoutes([[maybe_unused]] standin::LocalServer& server,
     standin::addGamesSiteRoutes(server);
 
     // The consent server.
+    standin::addConsentRoutes(server, assetFolder);
 
     // The publisher.
     standin::addPublisherRoutes(server, assetFolder, PAWKEEP_PUBLISHER_KEY);

@@ -1,7 +1,6 @@
 #include "privacy/consent_values.h"
 
-#include "runtime/runtime.h"
-#include "runtime/storage/stores.h"
+#include "runtime/storage/store.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -40,45 +39,41 @@ ConsentValue asBol(const ConsentValue& value) {
     return truthOf(value);
 }
 
-// Each entry is [name, kind, value]; a real that is no number is stored without its value.
-nlohmann::json toJson(const std::pair<std::string, ConsentValue>& entry) {
+// The table is kept as name to [kind, value]; a real that is no number is kept without its value.
+nlohmann::json toJson(const ConsentValue& value) {
     struct Row {
-        const std::string& name;
-        nlohmann::json operator()(std::monostate) const { return {name, "null", nullptr}; }
-        nlohmann::json operator()(int number) const { return {name, "int", number}; }
+        nlohmann::json operator()(std::monostate) const { return {"null", nullptr}; }
+        nlohmann::json operator()(int number) const { return {"int", number}; }
         nlohmann::json operator()(double number) const {
-            return std::isfinite(number) ? nlohmann::json{name, "num", number}
-                                         : nlohmann::json{name, "num", nullptr};
+            return std::isfinite(number) ? nlohmann::json{"num", number}
+                                         : nlohmann::json{"num", nullptr};
         }
-        nlohmann::json operator()(const std::string& text) const { return {name, "str", text}; }
-        nlohmann::json operator()(bool yes) const { return {name, "bol", yes}; }
+        nlohmann::json operator()(const std::string& text) const { return {"str", text}; }
+        nlohmann::json operator()(bool yes) const { return {"bol", yes}; }
     };
-    return std::visit(Row{entry.first}, entry.second);
+    return std::visit(Row{}, value);
 }
 
-std::optional<std::pair<std::string, ConsentValue>> fromJson(const nlohmann::json& row) {
-    if (!row.is_array() || row.size() != 3 || !row[0].is_string() || !row[1].is_string()) {
+std::optional<ConsentValue> fromJson(const nlohmann::json& row) {
+    if (!row.is_array() || row.size() != 2 || !row[0].is_string()) {
         return std::nullopt;
     }
-    const std::string name = row[0].get<std::string>();
-    const std::string kind = row[1].get<std::string>();
-    const nlohmann::json& value = row[2];
+    const std::string kind = row[0].get<std::string>();
+    const nlohmann::json& value = row[1];
     if (kind == "int" && value.is_number_integer()) {
-        return std::pair{name, ConsentValue(value.get<int>())};
+        return value.get<int>();
     }
     if (kind == "num" && (value.is_number() || value.is_null())) {
-        return std::pair{name,
-                         ConsentValue(value.is_null() ? std::numeric_limits<double>::quiet_NaN()
-                                                      : value.get<double>())};
+        return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
     }
     if (kind == "str" && value.is_string()) {
-        return std::pair{name, ConsentValue(value.get<std::string>())};
+        return value.get<std::string>();
     }
     if (kind == "bol" && value.is_boolean()) {
-        return std::pair{name, ConsentValue(value.get<bool>())};
+        return value.get<bool>();
     }
     if (kind == "null") {
-        return std::pair{name, ConsentValue()};
+        return ConsentValue();
     }
     return std::nullopt;
 }
@@ -147,51 +142,40 @@ void ConsentValues::put(std::string_view name, ConsentValue value) {
     }
 }
 
-Store& ConsentValues::store() const {
-    return runtime().stores().open(kStoreName);
-}
-
-void ConsentValues::load() {
-    Store& stored = store();
+void ConsentValues::load(Store& stored) {
+    store_ = &stored;
     if (std::optional<std::string> script = stored.getText(kScriptKey);
         script && !script->empty()) {
         storedScript_ = std::move(script);
     }
     entries_.clear();
-    if (const nlohmann::json* level = stored.getRecord(kLevelKey); level && level->is_array()) {
-        for (const nlohmann::json& row : *level) {
-            if (auto entry = fromJson(row)) {
-                put(entry->first, std::move(entry->second));
+    if (const nlohmann::json* level = stored.getRecord(kLevelKey)) {
+        for (const auto& [name, row] : level->items()) {
+            if (std::optional<ConsentValue> value = fromJson(row)) {
+                put(name, std::move(*value));
             }
         }
     }
-    // From here on whatever the table holds when the store is written back is what persists.
-    if (!listening_) {
-        listening_ = true;
-        runtime().addEventListener(Event::DEACTIVATE, this, [this] { writeBack(); },
-                                   {.priority = 100});
-        runtime().addEventListener(Event::EXITING, this, [this] { writeBack(); },
-                                   {.priority = 100});
-    }
-}
-
-void ConsentValues::writeBack() {
-    nlohmann::json level = nlohmann::json::array();
-    for (const auto& entry : entries_) {
-        level.push_back(toJson(entry));
-    }
-    store().setRecord(kLevelKey, level);
-    store().flush();
 }
 
 void ConsentValues::save() {
-    writeBack();
+    if (store_ == nullptr) {
+        return;
+    }
+    nlohmann::json level = nlohmann::json::object();
+    for (const auto& [name, value] : entries_) {
+        level[name] = toJson(value);
+    }
+    store_->setRecord(kLevelKey, level);
+    store_->flush();
 }
 
 void ConsentValues::rememberScript(std::string script) {
     storedScript_ = std::move(script);
-    store().setText(kScriptKey, *storedScript_);
-    store().flush();
+    if (store_ != nullptr) {
+        store_->setText(kScriptKey, *storedScript_);
+        store_->flush();
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> ConsentValues::reportFields() const {

@@ -35,7 +35,7 @@ public:
 
     /// Reads the table and the script to replay from the store; from then on the store follows
     /// the table.
-    void load();
+    void load(Store& store);
     /// Writes the table and flushes.
     void save();
     /// Remembers the script to replay at the next start, and writes it to the store.
@@ -49,12 +49,10 @@ public:
 private:
     ConsentValue* find(std::string_view name);
     void put(std::string_view name, ConsentValue value);
-    void writeBack();
-    Store& store() const;
 
     std::vector<std::pair<std::string, ConsentValue>> entries_;
     std::optional<std::string> storedScript_;
-    bool listening_ = false;
+    Store* store_ = nullptr;
 };
 
 /// The value as a name of that prefix holds it; unset for an unknown prefix.

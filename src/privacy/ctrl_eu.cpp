@@ -2,6 +2,7 @@
 
 #include "privacy/elements/element_factory.h"
 #include "runtime/runtime.h"
+#include "runtime/storage/stores.h"
 #include "runtime/trace.h"
 #include "runtime/web/url.h"
 #include "runtime/web/web_client.h"
@@ -78,9 +79,14 @@ CtrlEU::CtrlEU(CtrlEUHost& host, bool loadPrev)
       privacyMembers_(*btnMainPrivacy_), consentMembers_(*btnMainConsent_) {
     runtime().services().put<Instance>(std::make_shared<Instance>(Instance{this}));
     if (loadPrev) {
-        values_.load();
+        values_.load(runtime().stores().open(ConsentValues::kStoreName));
         if (values_.storedScript()) {
             defaultSettingsData = *values_.storedScript();
+        }
+        // Whatever the table holds when the application leaves is what persists.
+        for (const char* leaving : {Event::DEACTIVATE, Event::EXITING}) {
+            runtime().addEventListener(leaving, this, [this] { values_.save(); },
+                                       {.priority = 100});
         }
     }
     btnMainPrivacy_->addEventListener(MouseEvent::MOUSE_DOWN, this,

@@ -55,6 +55,7 @@ public:
     /// Runs a command text. Throws a `script::Failure`.
     void parseCmdList(std::string_view text) { commands_.parseCmdList(text); }
     void runCommands(std::string_view text) override { parseCmdList(text); }
+    void pressFailed(const script::Failure& failure) override { afterFailure(failure, "press: "); }
 
     /// Sends the consent report; with the check, only while `int_callback` is 1.
     void makeCallbackToServer(bool checkCallBackVar = true);

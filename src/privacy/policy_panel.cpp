@@ -1,5 +1,6 @@
 // The privacy facade as the panel that shows the policy text: its fetch, cache, retries and scroll.
 
+#include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_policy.h"
 
 #include "runtime/display/stage.h"
@@ -65,7 +66,13 @@ int characterCount(std::string_view text) {
 
 } // namespace
 
-PrivacyPolicy::PrivacyPolicy(const ClipArt& art) : MovieClip(art) {
+PrivacyPolicy::PrivacyPolicy(const ClipArt& art)
+    : MovieClip(art), bar_(makeClip<PrivacyBottomBar>("McPrivacyBottomBar")) {
+    bar_->onLearnMore = [this] { learnMore(); };
+    bar_->onOkay = [this] {
+        saveAgree();
+        hideBar();
+    };
     addEventListener(Event::ENTER_FRAME, &retries_, [this] { retryPolicy(); });
     txtYs_ = txt().y();
     updText(runtime().folders().applicationStorage.readString(cachePath()), false);

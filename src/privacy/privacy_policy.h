@@ -7,6 +7,7 @@
 
 namespace pawkeep {
 
+class PrivacyBottomBar;
 class TextField;
 
 /// The one object through which the privacy package is reached: it carries start-up's settings,
@@ -64,6 +65,14 @@ public:
     /// A clip whose change of frame stops the retries.
     void watchForRetries(MovieClip* clip);
 
+    // The EU notice bar.
+    /// Asks the cookie-notice endpoint whether the bar is due, and shows it unless the user
+    /// already agreed on this device.
+    void EUzone(MovieClip& root, int barHeight = 0);
+    void hideBar();
+    void saveAgree();
+    PrivacyBottomBar& bar() const { return *bar_; }
+
     // What the interpreter asks of its host.
     double popupScale() const override { return popupSize; }
     void allFormsClosed() override;
@@ -86,6 +95,7 @@ private:
     void scrollStep();
     void placeThumb();
     void pressPanel(MouseEvent& event);
+    void learnMore();
 
     PlatformPrivacy platform_;
     Handle<Sprite> root_;
@@ -107,6 +117,11 @@ private:
     double lastMouseY_ = 0;
     Handle<MovieClip> par_;
     int parFrm_ = 0;
+
+    Ref<PrivacyBottomBar> bar_;
+    Handle<MovieClip> barRoot_;
+    int barHeight_ = 150;
+    Owner barRequests_;
 };
 
 } // namespace pawkeep

@@ -1,5 +1,7 @@
 #include "privacy/privacy_symbols.h"
 
+#include "privacy/btn_config.h"
+#include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_policy.h"
 #include "runtime/symbols/symbol_classes.h"
 
@@ -7,6 +9,8 @@ namespace pawkeep {
 
 void bindPrivacySymbols(SymbolClasses& classes) {
     classes.bind<PrivacyPolicy>("McPolicy");
+    classes.bind<BtnConfig>("BtnConfigMc");
+    classes.bind<PrivacyBottomBar>("McPrivacyBottomBar");
 }
 
 } // namespace pawkeep

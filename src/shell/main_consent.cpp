@@ -47,16 +47,4 @@ void Main::makeNetworkWatcher() {
     networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
 }
 
-// The publisher's client answers these once it is built.
-void Main::setUpAppGroup() {}
-
-void Main::scanInstalledGames(const std::optional<std::string>& /*appIds*/,
-                              const std::optional<std::string>& /*keys*/) {}
-
-void Main::reloadInstalledGamesRights() {}
-
-std::string Main::installedGamesRights() const {
-    return "unknown";
-}
-
 } // namespace pawkeep

@@ -52,13 +52,16 @@ TEST(AdsInTheRoot, GiveWayToTheNoNetworkDialogUntilTheNetworkIsBack) {
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
 }
 
-// The push prompt of start-up counts as a second launch, so the review is due at the first return.
-TEST(RatingInTheRoot, OffersItsButtonFromTheSecondVisitAndAsksAtTheFirstReturn) {
+TEST(RatingInTheRoot, OffersItsButtonFromTheSecondVisitAndAsksAfterTwoReturns) {
     Launched game;
     EXPECT_EQ(game.seen("rateus_btn"), nullptr);
     playToMenu(game);
     game.tap("home_btn");
     EXPECT_NE(game.seen("rateus_btn"), nullptr);
+    EXPECT_EQ(game.seen("standin"), nullptr);
+
+    playToMenu(game);
+    game.tap("home_btn");
     EXPECT_EQ(game.stage().child("standin").symbolName(), "SampleReviewSheet");
     game.keepPicture("ads-review-on-start-page");
     game.tap("close");

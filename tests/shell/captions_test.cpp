@@ -3,7 +3,7 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
-#include "support/test_game.h"
+#include "support/journeys.h"
 #include "webgame/caption_clip.h"
 #include "webgame/game_host.h"
 
@@ -108,8 +108,7 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
 
 TEST(Captions, RunTheMoreGamesActionOnceForAPressThatTheirButtonAlsoHears) {
     TestGame game({.offline = true});
-    game.launch();
-    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    launchToStartPage(game);
     Sprite& button = game.stage().addChild(make<Sprite>());
     button.addEventListener(MouseEvent::MOUSE_DOWN, &button,
                             [](Event& press) { gameHost().btnLinkHandler(&press); });

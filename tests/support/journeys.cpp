@@ -1,5 +1,6 @@
 #include "support/journeys.h"
 
+#include "support/consent_answers.h"
 #include "support/sample_ads.h"
 
 namespace pawkeep::test {
@@ -31,6 +32,9 @@ void scrollTo(TestGame& game, const DisplayObject& tile) {
 } // namespace
 
 void clearTheWay(TestGame& game) {
+    if (consentPopupIsUp(game)) {
+        answerAsChild(game);
+    }
     sitThroughInterstitial(game);
     if (const MovieClip* wayOut = game.stage().find("standin.close")) {
         game.tap(*wayOut);

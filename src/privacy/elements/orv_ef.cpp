@@ -1,7 +1,6 @@
 #include "privacy/elements/orv_ef.h"
 
 #include "privacy/display_members.h"
-#include "runtime/trace.h"
 
 namespace pawkeep {
 
@@ -21,7 +20,7 @@ void OrvEf::onPressed() {
     try {
         runner_.runCommands(onPress_);
     } catch (const script::Failure& failure) {
-        trace("\t!!!\t[CtrlEU]:press of '" + name() + "' failed: " + failure.what());
+        runner_.pressFailed(failure);
     }
 }
 

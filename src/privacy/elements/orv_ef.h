@@ -10,6 +10,8 @@ class CommandRunner {
 public:
     virtual ~CommandRunner() = default;
     virtual void runCommands(std::string_view text) = 0;
+    /// A press's run has failed: the runner traces it and mends what it left.
+    virtual void pressFailed(const script::Failure& failure) = 0;
 };
 
 /// Something that the popups take down with them.

@@ -1,0 +1,98 @@
+#include "popup_bench.h"
+#include "privacy/elements/orv_text.h"
+
+#include <gmock/gmock.h>
+
+namespace pawkeep::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> childNames(const Sprite& sprite) {
+    std::vector<std::string> names;
+    for (const auto& child : sprite.children()) {
+        names.push_back(child->name());
+    }
+    return names;
+}
+
+TEST(ConsentPopups, BuildElementsInTextOrderAndLetTheLastOfANameTakeIt) {
+    PopupBench bench;
+    bench.show("btn_a:{ text:'One', nosuch:'1' } pic_b:{ defPic:'BmpFlagUp' } "
+               "txt_c:{ text:'Hi' } btn_a:{ text:'Two' }");
+    EXPECT_THAT(childNames(bench.ctrl->curPopUp()),
+                ElementsAre("btn_a", "pic_b", "txt_c", "btn_a"));
+    EXPECT_EQ(bench.element<OrvButton>("btn_a").txt().tf().text(), "Two");
+    EXPECT_GT(bench.log.count("\t!!!\t[CtrlEU]:no parameter in element 'btn_a'->nosuch"), 0);
+    EXPECT_TRUE(bench.ctrl->showingPopup());
+}
+
+TEST(ConsentPopups, RunAnElementsStartTextBeforeTheElementsAfterItExist) {
+    PopupBench bench;
+    bench.show("ctrl_a:{ onStart:'txt_b.text=str_early; int_seen=1;' } txt_b:{ text:'Late' }");
+    EXPECT_EQ(bench.ctrl->getVal("int_seen"), ConsentValue(1));
+    EXPECT_EQ(bench.element<OrvText>("txt_b").tf().text(), "Late");
+}
+
+TEST(ConsentPopups, CloseAtGotoGameAndComeBackFromTheConsentButton) {
+    PopupBench bench;
+    bench.ctrl->parse("popup_group:{ popup_a:{ ctrl_tick:{ onEf:'int_ticks=ctrl_tick.x; "
+                      "ctrl_tick.x=int_ticks; goto=game;' } } popup_parents_flag:{ btn_x:{ } } }");
+    bench.frames(2);
+    EXPECT_EQ(bench.host.formsClosed, 1);
+    EXPECT_FALSE(bench.ctrl->showingPopup());
+    EXPECT_EQ(bench.ctrl->curPopUp().numChildren(), 0);
+    EXPECT_EQ(bench.ctrl->getVal("int_callback"), ConsentValue(1));
+
+    bench.ctrl->showSettings();
+    EXPECT_TRUE(bench.ctrl->showingPopup());
+    EXPECT_EQ(bench.ctrl->getVal("int_from_menu"), ConsentValue(1));
+    EXPECT_NO_THROW(bench.element("btn_x"));
+
+    bench.ctrl->setVal("int_fundingchoice", 1);
+    bench.ctrl->showSettings();
+    EXPECT_EQ(bench.host.consentForms, 1);
+}
+
+TEST(ConsentPopups, ShowNoShadeForTheDefaultScript) {
+    PopupBench bench;
+    bench.ctrl->parse(CtrlEU::kDefaultScript);
+    EXPECT_FALSE(bench.ctrl->showingPopup());
+    EXPECT_EQ(bench.host.formsClosed, 1);
+    EXPECT_EQ(bench.ctrl->btnMainConsent().scaleX(), 0);
+    for (const char* name : {"int_coppa", "int_coppa_wr", "int_coppa_eu", "int_fundingchoice",
+                             "int_skip_fundingchoice"}) {
+        EXPECT_EQ(bench.ctrl->getVal(name), ConsentValue(1)) << name;
+    }
+    EXPECT_TRUE(isUnset(bench.ctrl->getVal("int_agree")));
+    EXPECT_EQ(bench.ctrl->values().entries().size(), 11U);
+}
+
+TEST(ConsentPopups, FitTheScreenOnceWhateverTheNumberOfScripts) {
+    PopupBench bench({.size = WindowSize{1920, 1080}});
+    bench.ctrl->aspectStageWH = 1280.0 / 768;
+    bench.show("ctrl_a:{ }");
+    EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleY(), 1.19);
+    EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleX(), 1.115625);
+    bench.show("ctrl_a:{ }");
+    EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleY(), 1.19);
+}
+
+// A press that leads nowhere must not leave the child on a dead screen.
+TEST(ConsentPopups, ReportADeadEndWhenAGotoFindsNoPopup) {
+    PopupBench bench;
+    bench.show("btn_go:{ onPress:'goto=popup_none;' }");
+    bench.tap(bench.element("btn_go"));
+    EXPECT_EQ(bench.host.deadEnds, 1);
+    EXPECT_GT(bench.log.count("\t!!!\t[CtrlEU]:findBody >> no key in arr popup_none"), 0);
+}
+
+TEST(ConsentPopups, StopBuildingAPopupThatAnotherReplaced) {
+    PopupBench bench;
+    bench.ctrl->parse("popup_group:{ p1:{ ctrl_a:{ onStart:'goto=p2;' } ctrl_late:{ } } "
+                      "p2:{ ctrl_b:{ } } }");
+    EXPECT_THAT(childNames(bench.ctrl->curPopUp()), ElementsAre("ctrl_b"));
+}
+
+} // namespace
+} // namespace pawkeep::test

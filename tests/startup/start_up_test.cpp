@@ -1,0 +1,210 @@
+#include "privacy/privacy_policy.h"
+#include "standin/local_server.h"
+#include "standin/sample_consent_services.h"
+#include "startup/advert_consent.h"
+#include "startup/boot_up.h"
+#include "support/consent_answers.h"
+#include "support/journeys.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace pawkeep::test {
+namespace {
+
+constexpr double kPatience = 20000;
+
+/// A game launched by hand, which counts the "CONSENT_ACQUIRE" that start-up sends.
+struct StartingGame : TestGame {
+    explicit StartingGame(const Options& options = {}) : TestGame(options) {}
+
+    void start() {
+        launch();
+        BootUp::instance().addEventListener(BootUp::CONSENT_ACQUIRE, &counter,
+                                            [this] { ++acquired; });
+    }
+
+    bool settles() {
+        return waitUntil([] { return BootUp::instance().isInit(); }, kPatience);
+    }
+
+    bool reachesStartPage() {
+        return waitUntil(
+            [this] {
+                clearTheWay(*this);
+                return root().currentLabel() == "startpage";
+            },
+            kPatience);
+    }
+
+    ConsentValue value(std::string_view name) { return PrivacyPolicy::INS().getGlobalValue(name); }
+
+    /// The consent reports that reached the server.
+    std::vector<standin::ServerRequest> reports() {
+        std::vector<standin::ServerRequest> found;
+        for (standin::ServerRequest& request : server().received("/consent.php")) {
+            if (request.query.get("int_agree") || request.query.get("int_callback")) {
+                found.push_back(std::move(request));
+            }
+        }
+        return found;
+    }
+
+    standin::SampleAdvertisingId& identifiers() {
+        return dynamic_cast<standin::SampleAdvertisingId&>(
+            runtime().services().get<AdvertisingIdService>());
+    }
+
+    Owner counter;
+    int acquired = 0;
+};
+
+TEST(FirstStart, AsAChildTreatsThePlayerAsAChildEverywhere) {
+    StartingGame game;
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
+    EXPECT_FALSE(game.root().child("bar_content").visible());
+    game.keepPicture("consent-age");
+    answerAsChild(game);
+    ASSERT_TRUE(game.reachesStartPage());
+
+    const BootUp& boot = BootUp::instance();
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_TRUE(boot.isCoppa() && boot.isCoppaEU() && boot.isCoppaWR());
+    EXPECT_FALSE(boot.isIBA());
+    EXPECT_EQ(boot.approximativeRegion(), "EU");
+    EXPECT_EQ(boot.getContentRating(), "G");
+    EXPECT_EQ(game.value("int_age"), ConsentValue(6));
+    ASSERT_EQ(game.reports().size(), 1U);
+    EXPECT_EQ(game.reports().front().query.get("int_callback"), "1");
+    EXPECT_EQ(game.value("int_callback"), ConsentValue(0));
+    EXPECT_FALSE(consentPopupIsUp(game));
+}
+
+TEST(FirstStart, AsAGrownUpAllowsAdvertisementsByInterestWhenTheyAreChosen) {
+    StartingGame game;
+    game.identifiers().device().status = AdvertisingIdService::Authorisation::authorised;
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
+    answerAsAdult(game, true);
+    ASSERT_TRUE(game.reachesStartPage());
+
+    const BootUp& boot = BootUp::instance();
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_FALSE(boot.isCoppa() || boot.isCoppaEU() || boot.isCoppaWR());
+    EXPECT_TRUE(boot.isIBA());
+    EXPECT_EQ(game.value("int_parental_check"), ConsentValue(1));
+    EXPECT_TRUE(boot.advertiserId().has_value());
+    // The popups alone gathered consent, so their answer stands for the publisher's TCF flags.
+    EXPECT_TRUE(AdvertConsent::instance().selectPersonalisedAdsSupported());
+    EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);
+}
+
+TEST(SecondStart, ReplaysTheStoredScriptWithoutAskingTheServer) {
+    TemporaryFolder folder;
+    {
+        StartingGame first({.dataFolder = folder.path()});
+        first.start();
+        ASSERT_TRUE(first.waitUntil([&] { return consentPopupIsUp(first); }, kPatience));
+        answerAsAdult(first, false);
+        ASSERT_TRUE(first.settles());
+    }
+    StartingGame second({.dataFolder = folder.path()});
+    second.start();
+    ASSERT_TRUE(second.settles());
+    EXPECT_EQ(second.acquired, 1);
+    EXPECT_THAT(second.server().received("/consent.php"), testing::IsEmpty());
+    EXPECT_FALSE(consentPopupIsUp(second));
+    EXPECT_EQ(BootUp::instance().agree(), 1);
+    EXPECT_FALSE(BootUp::instance().isIBA());
+    // The consent button comes back as the script left it.
+    EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);
+    EXPECT_TRUE(second.reachesStartPage());
+}
+
+TEST(FirstStart, OfflineTakesTheMostRestrictiveDefault) {
+    StartingGame game({.offline = true});
+    game.start();
+    ASSERT_TRUE(game.settles());
+    const BootUp& boot = BootUp::instance();
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_TRUE(boot.isCoppa() && boot.isCoppaEU() && boot.isCoppaWR());
+    EXPECT_FALSE(boot.isIBA());
+    EXPECT_TRUE(boot.isFundingChoice() && boot.isSkipFundingChoice());
+    EXPECT_EQ(boot.agree(), 0);
+    EXPECT_FALSE(consentPopupIsUp(game));
+    EXPECT_TRUE(game.reachesStartPage());
+}
+
+TEST(FirstStart, FromAServerThatHangsTakesTheDefaultOnTheHundredAndFiftyFirstFrame) {
+    StartingGame game;
+    game.server().setFault("/consent.php", standin::Fault::hanging());
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return game.log.count("url request : ") > 0; }, kPatience));
+    game.frames(150);
+    EXPECT_EQ(game.log.count("loadDefaultGlobVar()"), 0);
+    game.frames(1);
+    EXPECT_EQ(game.log.count("loadDefaultGlobVar()"), 1);
+    ASSERT_TRUE(game.settles());
+    // The answer that comes after all is ignored.
+    game.server().clearFaults();
+    game.wait(1000);
+    EXPECT_FALSE(consentPopupIsUp(game));
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_TRUE(game.reachesStartPage());
+}
+
+// A captive portal's page shows no popup and never reaches the game.
+TEST(FirstStart, FromAReplyThatShowsNothingFallsBackToTheDefault) {
+    StartingGame game;
+    game.server().route("/consent.php", [](const standin::ServerRequest&) {
+        return standin::ServerResponse{.body = "<html><body>Sign in to the hotel network</body>"};
+    });
+    game.start();
+    ASSERT_TRUE(game.settles());
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_TRUE(BootUp::instance().isCoppa());
+    EXPECT_TRUE(game.reachesStartPage());
+}
+
+TEST(ConsentReport, EncodesWhatWouldChangeItsFields) {
+    StartingGame game;
+    game.server().route("/consent.php", [](const standin::ServerRequest& request) {
+        return standin::ServerResponse{
+            .body = request.query.get("application_id")
+                        ? "onStart:'str_keys=str_a&int_agree=5; int_fundingchoice=0; goto=game;'"
+                        : "ok"};
+    });
+    game.start();
+    ASSERT_TRUE(game.settles());
+    ASSERT_TRUE(game.waitUntil([&] { return !game.reports().empty(); }, kPatience));
+    const standin::ServerRequest report = game.reports().front();
+    EXPECT_EQ(report.query.get("str_keys"), "a&int_agree=5");
+    EXPECT_FALSE(report.query.get("int_agree"));
+    EXPECT_THAT(report.target, testing::HasSubstr("str_keys=a%26int_agree%3D5"));
+}
+
+TEST(ConsentForm, RunsWhenTheScriptAsksForItAndSettlesWithItsAnswer) {
+    StartingGame game;
+    game.server().route("/consent.php", [](const standin::ServerRequest& request) {
+        return standin::ServerResponse{
+            .body = request.query.get("application_id")
+                        ? "onStart:'str_country=str_EU; int_coppa=0; int_coppa_eu=0; "
+                          "int_coppa_wr=0; int_fundingchoice=1; int_skip_fundingchoice=0; "
+                          "int_iba=1; goto=game;'"
+                        : "ok"};
+    });
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return game.stage().find("standin") != nullptr; }, kPatience));
+    EXPECT_EQ(game.stage().child("standin").symbolName(), "SampleConsentFormScreen");
+    game.keepPicture("consent-form");
+    EXPECT_FALSE(BootUp::instance().isInit());
+    game.tap("accept");
+    ASSERT_TRUE(game.settles());
+    EXPECT_EQ(game.acquired, 1);
+    EXPECT_EQ(BootUp::instance().agree(), 1);
+    EXPECT_TRUE(AdvertConsent::instance().storageSupported());
+}
+
+} // namespace
+} // namespace pawkeep::test
