@@ -14,7 +14,9 @@ namespace {
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
-WindowSize sizeFrom(const std::string& text) {
+} // namespace
+
+WindowSize windowSizeFrom(const std::string& text) {
     WindowSize size;
     char sign = 0;
     std::istringstream stream(text);
@@ -28,6 +30,8 @@ WindowSize sizeFrom(const std::string& text) {
     return size;
 }
 
+namespace {
+
 std::string checkServer(const std::string& url) {
     return isAcceptableServerAddress(url) ? "" : "the address must be HTTPS, unless it is loopback";
 }
@@ -38,7 +42,7 @@ void describe(CLI::App& command, Options& options) {
     command.add_option("--lang", options.language, "The device's language")->type_name("CODE");
     command
         .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { options.size = sizeFrom(text); },
+            "--size", [&](const std::string& text) { options.size = windowSizeFrom(text); },
             "A window of that size in place of the full screen")
         ->type_name("WxH");
     command.add_option("--seed", options.seed, "Seed of the random source")->type_name("N");

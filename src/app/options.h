@@ -22,6 +22,9 @@ struct Options {
     std::string server;
 };
 
+/// Reads the value of `--size`, such as "1280x768". Throws CLI::ValidationError for anything else.
+WindowSize windowSizeFrom(const std::string& text);
+
 /// Reads the command line and runs the program with it. Gives the exit status: help and mistakes
 /// are printed, and so is an error that the program lets out.
 int runWithOptions(int argc, char** argv, const std::string& description,

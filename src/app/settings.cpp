@@ -26,9 +26,13 @@ BuildSettings settingsFor(const Options& options) {
         .consentServer = PAWKEEP_CONSENT_SERVER,
         .publisherServer = PAWKEEP_PUBLISHER_SERVER,
         .gamesSiteServer = PAWKEEP_GAMES_SITE_SERVER,
+        .gamesSiteHome = PAWKEEP_GAMES_SITE_HOME,
+        .gamesSiteSocialPage = PAWKEEP_GAMES_SITE_SOCIAL_PAGE,
         .interstitialAdUnit = PAWKEEP_INTERSTITIAL_AD_UNIT,
         .rewardedAdUnit = PAWKEEP_REWARDED_AD_UNIT,
         .adTestDevices = wordsOf(PAWKEEP_AD_TEST_DEVICES),
+        .publisherKey = PAWKEEP_PUBLISHER_KEY,
+        .appGroupKey = PAWKEEP_APP_GROUP_KEY,
     };
     for (std::string* address : serverAddresses(settings)) {
         if (!options.server.empty()) {

@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include "app/frame_pacer.h"
 #include "runtime/input/pointer.h"
 #include "runtime/motion/tweens.h"
 #include "runtime/render/renderer.h"
@@ -12,11 +13,9 @@ namespace pawkeep {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
 
-constexpr Clock::duration kFrame = Clock::duration(1s) / Stage::kFrameRate;
-/// After a longer stall the lost time is given up, so the game never races to make it good.
-constexpr int kMostCatchUp = 8;
+constexpr Clock::duration kFrame = FramePacer::kFrame;
 /// In the background frames are run in batches, and drawn only until the screen has settled.
 constexpr Clock::duration kBackgroundBatch = 6 * kFrame;
 constexpr Clock::duration kSettling = 1500ms;
@@ -39,9 +38,7 @@ private:
     bool asleep() const { return !focused_ && Clock::now() > lastInput_ + kSettling; }
 
     void runDueFrames() {
-        const Clock::time_point now = Clock::now();
-        lastFrame_ = std::max(lastFrame_, now - kMostCatchUp * kFrame);
-        for (; lastFrame_ + kFrame <= now; lastFrame_ += kFrame) {
+        for (int due = pacer_.takeDue(Clock::now()); due > 0; --due) {
             runtime_.frame();
         }
         if (const bool reachable = runtime_.web().reachable(); reachable != reachable_) {
@@ -59,8 +56,8 @@ private:
         std::vector<PixelRect> changed;
         if (resized || !asleep()) {
             lastDrawn_ = Clock::now();
-            runtime_.showBetweenFrames(
-                std::min(1.0, std::chrono::duration<double>(lastDrawn_ - lastFrame_) / kFrame));
+            runtime_.showBetweenFrames(std::min(
+                1.0, std::chrono::duration<double>(lastDrawn_ - pacer_.lastFrame()) / kFrame));
             changed = renderer_->render();
         }
         window_.present(renderer_->picture(), changed);
@@ -69,12 +66,12 @@ private:
 
     /// Uses the idle half of the first frames, which the loading screen does not need.
     void prepareArt() {
-        while (Clock::now() < lastFrame_ + kFrame / 2 && runtime_.library().prepareNext()) {
+        while (Clock::now() < pacer_.lastFrame() + kFrame / 2 && runtime_.library().prepareNext()) {
         }
     }
 
     std::chrono::milliseconds timeToWait() const {
-        Clock::time_point next = lastFrame_ + (asleep() ? kBackgroundBatch : kFrame);
+        Clock::time_point next = pacer_.lastFrame() + (asleep() ? kBackgroundBatch : kFrame);
         if (!asleep() && runtime_.tweens().running() > 0) {
             next = std::min(next, lastDrawn_ + Clock::duration(1s) / std::max(window_.refreshRate(),
                                                                               kSlowestRefresh));
@@ -107,9 +104,9 @@ private:
     Runtime& runtime_;
     Window& window_;
     std::optional<Renderer> renderer_;
-    Clock::time_point lastFrame_ = Clock::now();
-    Clock::time_point lastDrawn_ = lastFrame_;
-    Clock::time_point lastInput_ = lastFrame_;
+    FramePacer pacer_{Clock::now()};
+    Clock::time_point lastDrawn_ = pacer_.lastFrame();
+    Clock::time_point lastInput_ = pacer_.lastFrame();
     /// The window's own focus: a stand-in's screen takes the application's, and must still be
     /// drawn.
     bool focused_ = true;

@@ -1,18 +1,30 @@
 #include "app/wiring.h"
 
 #include "ads/rate_us_btn.h"
+#include "hotel/hotel_symbols.h"
 #include "privacy/privacy_symbols.h"
+#include "publisher/construct/banner.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "salon/salon_symbols.h"
+#include "salon/steps/salon_steps.h"
+#include "setting_values.h"
 #include "shell/shell_symbols.h"
 #include "standin/consent_server.h"
+#include "standin/games_site.h"
 #include "standin/local_server.h"
+#include "standin/publisher_server.h"
 #include "standin/sample_ad_network.h"
 #include "standin/sample_app_rater.h"
 #include "standin/sample_consent_services.h"
 #include "standin/sample_device.h"
+#include "standin/sample_publisher_extension.h"
 #include "standin/sample_push_service.h"
 #include "startup/privacy_holder.h"
+#include "steps1/steps1_symbols.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
+#include "webgame/slider.h"
 
 namespace pawkeep {
 
@@ -24,18 +36,28 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindPrivacySymbols(classes);
     bindStartupSymbols(classes);
     classes.bind<RateUsBtn>("RateUsBtn");
+    classes.bind<Velmora>("Velmora");
 
     // The games.
+    classes.bind<Slider>("Slider");
+    bindSalonKitSymbols(classes);
+    bindSalon2Symbols(classes);
+    bindSalon3Symbols(classes);
+    bindSalonStepSymbols(classes);
+    hotel::bindHotelSymbols(classes);
+    bindSteps1Symbols(classes);
 }
 
 void addRoutes([[maybe_unused]] standin::LocalServer& server,
                [[maybe_unused]] const std::filesystem::path& assetFolder) {
     // The games site.
+    standin::addGamesSiteRoutes(server);
 
     // The consent server.
     standin::addConsentRoutes(server, assetFolder);
 
     // The publisher.
+    standin::addPublisherRoutes(server, assetFolder, PAWKEEP_PUBLISHER_KEY);
 }
 
 void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const Options& options) {
@@ -55,6 +77,8 @@ void installStandins([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const O
     services.put<DeviceCapabilities>(std::make_shared<standin::SampleDeviceCapabilities>());
 
     // The publisher.
+    services.put<ExtensionContexts>(std::make_shared<standin::SampleExtensionContexts>());
+    services.put<AppGroupService>(std::make_shared<standin::SampleAppGroup>());
 }
 
 } // namespace pawkeep

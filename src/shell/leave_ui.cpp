@@ -15,6 +15,12 @@ constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 480;
 constexpr double kShareOfStage = 0.95;
 
+// The publisher's strip, in the design of the dialog and in its own design.
+constexpr Rect kStripBox{206, 300, 386, 148};
+constexpr Rect kStripContents{20, 20, 742, 264};
+constexpr Point kStripDesign{780, 300};
+constexpr double kStripThumb = 242;
+
 class Labelled : public MovieClip {
 public:
     Labelled(const ClipArt& art, const char* field, std::string_view key, CaseMode toCase)
@@ -72,7 +78,18 @@ void LeaveUi::sizePanels(int width, int height) {
 
 void LeaveUi::addStage() {
     setVisible(true);
+    host_.showPublisherStrip(*this, publisherStrip());
     host_.setBannerVisibility(false);
+}
+
+PublisherStrip LeaveUi::publisherStrip() const {
+    const Point inner{kStripBox.width / kStripDesign.x * ratio_.x,
+                      kStripBox.height / kStripDesign.y * ratio_.y};
+    return {.box = {kStripBox.x * ratio_.x, kStripBox.y * ratio_.y, kStripBox.width * ratio_.x,
+                    kStripBox.height * ratio_.y},
+            .contents = {kStripContents.x * inner.x, kStripContents.y * inner.y,
+                         kStripContents.width * inner.x, kStripContents.height * inner.y},
+            .thumbSize = kStripThumb * inner.x};
 }
 
 void LeaveUi::removeStage() {

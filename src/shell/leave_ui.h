@@ -4,6 +4,14 @@
 
 namespace pawkeep {
 
+/// Where the publisher's banner strip goes in the leave dialog, in the dialog's own coordinates:
+/// the strip's box, the box of its contents inside it, and the size of its pictures.
+struct PublisherStrip {
+    Rect box;
+    Rect contents;
+    double thumbSize = 0;
+};
+
 /// What the leave dialog needs of the root.
 class LeaveHost {
 public:
@@ -15,6 +23,8 @@ public:
     virtual void clearVelmoraInterstitial() = 0;
     virtual void activateSound(bool action) = 0;
     virtual void setBannerVisibility(bool visible) = 0;
+    /// Shows the publisher's horizontal banner strip in the dialog, each time it comes up.
+    virtual void showPublisherStrip(Sprite& /*dialog*/, const PublisherStrip& /*strip*/) {}
 };
 
 /// Asks whether to leave at the back and menu keys, and waits for a tap after a loss of focus.
@@ -31,10 +41,14 @@ public:
     bool resumeOn() const { return resumeOn_; }
     /// The application has lost the focus.
     bool backgroundMode() const { return backgroundMode_; }
+    /// The strip's place at the dialog's size: the box at (206, 300), 386 by 148, of the design,
+    /// with its contents laid out in a design of 780 by 300 scaled into it.
+    PublisherStrip publisherStrip() const;
 
 private:
     void sizePanels(int width, int height);
     void addStage();
+    void showPublisherBanner();
     void removeStage();
     void checkKeypress(KeyboardEvent& event);
     void onDeactivate();

@@ -42,6 +42,7 @@ public:
     void showInterstitialAd(Owner* owner, Callback done) override;
     void showRewardAd(Owner* owner, std::function<void(bool)> done) override;
     void setBannerVisibility(bool visible) override;
+    void showPublisherStrip(Sprite& dialog, const PublisherStrip& strip) override;
     void showHouseInterstitial() override;
 
     AdConsent consent() const override;
@@ -103,6 +104,11 @@ private:
     /// When the network has come back.
     void reconnectPublisher();
     void velmoraMoreGames();
+    void orvLeftForStore(Event& event);
+    void orvInterstitialsDisplayed(Event& event);
+    void orvInterstitialsDismissed(Event& event);
+    void orvMoreAppsDismissed(Event& event);
+    void velmoraOnActivate();
 
     Store& sharedObj_;
     int petlevels_ = 0;
@@ -118,6 +124,8 @@ private:
 
     bool preloaderActive_ = false;
     bool velmoraInterstitial_ = false;
+    /// The player left for a store page from a publisher view.
+    bool velMoraOutClick_ = false;
 
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;

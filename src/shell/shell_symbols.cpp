@@ -2,6 +2,7 @@
 
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/main.h"
+#include "shell/mc_preloader.h"
 #include "webgame/caption_clip.h"
 #include "webgame/music_button.h"
 
@@ -27,6 +28,7 @@ void bindShellSymbols(SymbolClasses& classes) {
     classes.bind<LanguageChooserHost>("LanguagesComboBox_59");
     bindCaptionClips(classes);
     bindLeaveUiLabels(classes);
+    bindSpareShellClips(classes);
 }
 
 } // namespace pawkeep

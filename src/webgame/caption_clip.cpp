@@ -93,4 +93,12 @@ void bindCaptionClips(SymbolClasses& classes) {
     }
 }
 
+std::vector<std::string_view> captionClipNames() {
+    std::vector<std::string_view> names;
+    for (const Caption& caption : kCaptions) {
+        names.emplace_back(caption.symbol);
+    }
+    return names;
+}
+
 } // namespace pawkeep

@@ -36,5 +36,24 @@ symbol TestSign frames=9
     EXPECT_EQ(sign["children"][0]["bounds"], nlohmann::json({10, 20, 200, 50}));
 }
 
+// So a bug report's commands show the bug again, and a screenshot can be compared with the last.
+TEST(Driver, TheSameSeedAndCommandsGiveTheSameRun) {
+    const auto play = [] {
+        test::TestGame game({.seed = 5});
+        game.launch();
+        std::string answers;
+        // Past the loading screen, and from the start page into a game.
+        for (const std::string command :
+             {"wait 6000", "tap 640 675", "wait 1500", "tree", "sounds"}) {
+            answers += answerCommand(game, command) + '\n';
+        }
+        return std::pair{answers, game.screen()};
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second);
+}
+
 } // namespace
 } // namespace pawkeep

@@ -2,8 +2,8 @@
 #include "standin/local_server.h"
 #include "support/temporary_folder.h"
 
-#include "eventually.h"
-#include "scoped_variable.h"
+#include "support/eventually.h"
+#include "support/scoped_variable.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>

@@ -4,8 +4,8 @@
 #include "runtime/storage/folders.h"
 #include "support/temporary_folder.h"
 
-#include "eventually.h"
-#include "scoped_variable.h"
+#include "support/eventually.h"
+#include "support/scoped_variable.h"
 
 #include <gmock/gmock.h>
 

@@ -1,18 +1,13 @@
 #include "desktop/window.h"
-#include "runtime/storage/atomic_file.h"
-#include "support/temporary_folder.h"
+#include "support/eventually.h"
+#include "support/scoped_variable.h"
+#include "support/virtual_display.h"
 
-#include "eventually.h"
 #include "recording_sink.h"
-#include "scoped_variable.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <cstring>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 namespace pawkeep {
 namespace {
@@ -27,47 +22,10 @@ constexpr int kScreenHeight = 1080;
 constexpr std::uint32_t kRed = 0xFFE04020;
 constexpr std::uint32_t kBlue = 0xFF2040E0;
 
-/// An X server of the test's own, whose screen is a file.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : server_(fork()) {
-        const std::string numberFile = folder_.path() / "number";
-        if (server_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (std::freopen(numberFile.c_str(), "w", stdout) != nullptr) {
-                execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24",
-                       "-noreset", "-nolisten", "tcp", "-fbdir", folder_.path().c_str(), nullptr);
-            }
-            _exit(EXIT_FAILURE);
-        }
-        eventually([&] { return (number_ = readFile(numberFile).value_or("")).ends_with('\n'); });
-    }
-    ~VirtualDisplay() {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
-
-    std::string name() const { return ':' + number_.substr(0, number_.find('\n')); }
-
-    std::uint32_t pixel(int x, int y) const {
-        // The file ends with the pixels.
-        const std::string screen = readFile(folder_.path() / "Xvfb_screen0").value();
-        const std::size_t pixelsFromEnd = (kScreenHeight - y) * kScreenWidth - x;
-        std::uint32_t value = 0;
-        std::memcpy(&value, &screen[screen.size() - pixelsFromEnd * sizeof value], sizeof value);
-        return value | 0xFF000000U;
-    }
-
-private:
-    test::TemporaryFolder folder_;
-    pid_t server_;
-    std::string number_;
-};
-
 class RealWindow : public testing::Test {
 protected:
     void xdotool(const std::string& arguments) {
-        ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+        ASSERT_TRUE(test::VirtualDisplay::xdotool(arguments)) << arguments;
     }
     void toWindow(const std::string& command, const std::string& arguments = "") {
         xdotool("search --name '^Pawkeep$' " + command + " %1 " + arguments);
@@ -81,11 +39,7 @@ protected:
         return sink.take();
     }
 
-    VirtualDisplay display;
-    ScopedVariable displayName{"DISPLAY", display.name()};
-    ScopedVariable driver{"SDL_VIDEODRIVER", "x11"};
-    /// Or libdbus launches a session bus for the new display, and leaks while it does.
-    ScopedVariable bus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
+    test::VirtualDisplay display{kScreenWidth, kScreenHeight};
     test::RecordingSink sink;
 };
 

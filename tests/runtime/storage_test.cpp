@@ -3,6 +3,7 @@
 #include "runtime/storage/stores.h"
 #include "runtime/trace.h"
 #include "support/temporary_folder.h"
+#include "support/test_game.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -138,6 +139,17 @@ TEST_F(Storage, AFullDiskGivesOneMessageAndLosesNothing) {
 
     EXPECT_TRUE(stores.flushAll());
     EXPECT_EQ(savedCoins(), 6);
+}
+
+// A phone may end a game in the background without a word, so nothing waits for the next flush.
+TEST_F(Storage, TheGameWritesItsStoresBackWhenItLosesTheFocusAndWhenItEnds) {
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "ends" : "loses the focus");
+        test::TestGame game({.dataFolder = data.path()});
+        runtime().stores().open("game").setInt("coins", ends ? 8 : 7);
+        ends ? runtime().exit() : runtime().deactivate();
+        EXPECT_EQ(savedCoins(), ends ? 8 : 7);
+    }
 }
 
 TEST_F(Storage, StringFilesCarryABigEndianCountOfBytes) {

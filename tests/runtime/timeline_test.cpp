@@ -1,4 +1,6 @@
+#include "runtime/motion/tweens.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "runtime/time/timer.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +109,19 @@ TEST_F(Timeline, PlayheadsMoveOnceAFrameAndHonourStopsAndJumps) {
     game.frames(4);
     EXPECT_EQ(loop.currentFrame(), 2);
     EXPECT_EQ(loop.child("follower").currentFrame(), 2);
+}
+
+TEST_F(Timeline, AFrameRunsTimersThenTweensThenPlayheadsThenFrameListeners) {
+    show();
+    setTimeout(holder.get(), 0, [&] { notes.emplace_back("timer"); });
+    tweenTo(holder.get(), *holder, 0.01,
+            {.x = 5, .onComplete = [&] { notes.emplace_back("tween"); }});
+    game.stage().addEventListener(Event::ENTER_FRAME, holder.get(),
+                                  [&] { notes.emplace_back("enterFrame"); });
+
+    game.frames(1);
+
+    EXPECT_THAT(notes, ElementsAre("timer", "tween", "holder2", "spanning2", "enterFrame"));
 }
 
 TEST_F(Timeline, AChildsScriptMaySendItsParentAwayFromUnderIt) {

@@ -1,4 +1,5 @@
 #include "app/headless_game.h"
+#include "app/options.h"
 #include "app/settings.h"
 #include "app/window_loop.h"
 #include "contact_sheet.h"
@@ -16,6 +17,10 @@ struct ViewOptions {
     SheetRequest request;
     std::filesystem::path sheet;
     std::filesystem::path assets;
+    /// The window's size in pixels.
+    WindowSize size{Stage::kWidth, Stage::kHeight};
+    /// A child that the pointer can pick up and move, as a game's tool.
+    std::string drag;
     bool check = false;
     bool list = false;
 };
@@ -32,13 +37,28 @@ void describe(CLI::App& command, ViewOptions& options) {
     command.add_option("--columns", request.columns, "Columns of the sheet");
     command.add_option("--width", request.width, "The sheet's greatest width")
         ->check(CLI::Range(64, 8192));
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = windowSizeFrom(text); },
+            "The window's size (1280x768)")
+        ->type_name("WxH");
+    command.add_option("--drag", options.drag, "Let the pointer pick up and move this child")
+        ->type_name("NAME");
     command.add_option("--assets", options.assets, "Another asset folder");
     command.add_flag("--check", options.check, "Read all symbols and pictures, and report faults");
     command.add_flag("--list", options.list, "List the symbols");
 }
 
-void showInWindow(const SheetRequest& request) {
-    Window window(WindowSize{Stage::kWidth, Stage::kHeight});
+/// Pressed, `tool` follows the pointer until it is let go, as the games' sponges and brushes do.
+void letPointerDrag(DisplayObject& tool) {
+    tool.addEventListener(MouseEvent::MOUSE_DOWN, &tool, [&tool] { tool.startDrag(); });
+    runtime().stage().addEventListener(MouseEvent::MOUSE_UP, &tool,
+                                       [] { DisplayObject::stopDrag(); });
+}
+
+void showInWindow(const ViewOptions& options) {
+    const SheetRequest& request = options.request;
+    Window window(options.size);
     const Ref<MovieClip> clip = makeClip(request.symbols.front());
     if (!request.frames.empty()) {
         clip->gotoAndStop(request.frames.front());
@@ -48,6 +68,9 @@ void showInWindow(const SheetRequest& request) {
                           clip->localBounds().center());
     }
     runtime().stage().addChild(clip);
+    if (!options.drag.empty()) {
+        letPointerDrag(clip->child(options.drag));
+    }
     runInWindow(runtime(), window);
 }
 
@@ -71,7 +94,7 @@ int view(const ViewOptions& options) {
     HeadlessSystem system({}, {});
     const Runtime application({audio, network, system, {}, assets}, library, 1);
     if (options.sheet.empty()) {
-        showInWindow(options.request);
+        showInWindow(options);
     } else {
         writePng(contactSheet(options.request), options.sheet);
     }

@@ -1,0 +1,269 @@
+#include "hotel/hotel_screen.h"
+
+#include "hotel/door_clips.h"
+#include "hotel/panels.h"
+#include "hotel/rules/levels.h"
+#include "hotel/rules/pet.h"
+#include "hotel/sitter.h"
+#include "hotel/ui_bar.h"
+#include "hotel/walker.h"
+#include "webgame/game_host.h"
+
+namespace pawkeep::hotel {
+namespace {
+
+constexpr double kSecond = 1000;
+constexpr int kGameOversPerHouseAd = 3;
+/// The walker's layer goes below this many of the screen's topmost children: the panels.
+constexpr int kPanelsAboveFloor = 5;
+constexpr int kPausedPanel = 4;
+
+// The walker's arguments, as the set-up panel of the hotel's first release wrote them.
+constexpr int kUnitSize = 1;
+constexpr int kPanelRows = 25;
+constexpr int kPanelColumns = 30;
+constexpr int kPanelBlock = 20;
+
+double randomDraw() {
+    return runtime().random().next();
+}
+
+} // namespace
+
+HotelScreen::HotelScreen(const ClipArt& art)
+    : MovieClip(art), time_(std::make_unique<Timer>(kSecond)), clock_(std::make_unique<Owner>()) {
+    addFrameScript(1, [this] {
+        stop();
+        setUp();
+    });
+    addFrameScript(2, [this] { startPlay(); });
+}
+
+HotelScreen::~HotelScreen() = default;
+
+UIbar& HotelScreen::uibar() const {
+    return child<UIbar>("uibar");
+}
+
+void HotelScreen::setUp() {
+    isNpc_ = false;
+    gameOverCount_ = 0;
+    ioArr_ = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    setTIP();
+
+    auto walker = make<Game>(kUnitSize, kPanelRows, kPanelColumns, kPanelBlock, *this);
+    walker->addEventListener(MoveEnd::SEND_END, this, &HotelScreen::on_Move_End);
+    addChildAt(walker, numChildren() - kPanelsAboveFloor);
+    game_ = walker.get();
+
+    paseHover_.setData(child("pase"));
+    soundHover_.setData(child("sound"));
+    // The root's own sound button stands above every screen: one is enough.
+    child("sound").setVisible(gameHost().btnSound() == nullptr);
+    child("shandian").setVisible(false);
+    child("shandian").setTakesPointer(false);
+}
+
+void HotelScreen::startPlay() {
+    child("btnhome").addEventListener(MouseEvent::MOUSE_DOWN, this, &HotelScreen::onHome);
+    stop();
+    initGame();
+}
+
+void HotelScreen::initGame() {
+    const HotelRecord record = getShareObj();
+    startScore_ = record.fenshu;
+    startCoins_ = record.goldNum;
+    player_.animate = nullptr;
+    player_.release(Hand::left);
+    player_.release(Hand::right);
+    isGet_ = false;
+    cur_cur_ = 0;
+
+    const Level level = levelOf(record.lv);
+    ioArr_ = level.needs;
+    curTot_ = level.pets;
+    game_TotTime_ = level.seconds;
+
+    UIbar& bar = uibar();
+    bar.setLV(record.lv);
+    bar.setTot(level.tasks);
+    bar.setTime(timeFormat(game_TotTime_ * static_cast<int>(kSecond)));
+    bar.setMeny(startCoins_);
+    bar.setScore(startScore_);
+
+    auto& sitter = child<PAnimate>("pla");
+    player_.animate = [&sitter](Hand hand, int frame) {
+        (hand == Hand::left ? sitter.zuo : sitter.you) = frame;
+        sitter.setZtai(PAnimate::kStanding);
+    };
+    pushPet();
+    UIdistory();
+    game_->makePlayer();
+    openIO();
+    TIP& trash = child<TIP>("tip12");
+    trash.sub().setVisible(true);
+    trash.setSelecte(true);
+
+    MovieClip& countdown = child("daojishi");
+    countdown.gotoAndPlay(2);
+    countdown.addEventListener(STAT_GAME, this, &HotelScreen::statGame);
+    child("mc_laji").addEventListener(MouseEvent::CLICK, this, &HotelScreen::onLaji);
+}
+
+void HotelScreen::pushPet() {
+    petArr_.clear();
+    for (int i = 0; i < curTot_; ++i) {
+        const int owner = 1 + static_cast<int>(randomDraw() * kOwnerCount);
+        petArr_.push_back(
+            std::make_shared<Pet>(i % 2 == 0 ? kDog : kCat, owner, i, ioArr_, &randomDraw));
+    }
+}
+
+void HotelScreen::goTime() {
+    time_->start();
+    time_->addEventListener(Timer::TIMER, clock_.get(), [this] { onTimer(); });
+    addEventListener(Event::ENTER_FRAME, clock_.get(), [this] { onRun(); });
+}
+
+void HotelScreen::stopTime() {
+    time_->stop();
+    // A fresh owner: the clock's listeners end with the old one.
+    clock_ = std::make_unique<Owner>();
+}
+
+void HotelScreen::onTimer() {
+    --game_TotTime_;
+    uibar().setTime(timeFormat(game_TotTime_ * static_cast<int>(kSecond)));
+    if (game_TotTime_ == 0) {
+        timeUp();
+    }
+}
+
+void HotelScreen::timeUp() {
+    if (uibar().isWin()) {
+        winDay();
+    } else {
+        loseDay();
+    }
+}
+
+void HotelScreen::winDay() {
+    setAllisWin();
+    UIdistory();
+    // The pets in pens go on asking, now for their owners.
+    time_->stop();
+    isGet_ = true;
+    onPlay_init();
+}
+
+void HotelScreen::loseDay() {
+    stopTime();
+    // What the level earned, or what the shop took, is undone.
+    HotelRecord record = store_.read();
+    record.fenshu = startScore_;
+    record.goldNum = startCoins_;
+    store_.save(record);
+    distory();
+    UIdistory();
+    child("win").gotoAndStop(ResultPanel::kGameOver);
+    if (++gameOverCount_ % kGameOversPerHouseAd == 0 && gameHost().adsSupported()) {
+        gameHost().setBannerVisibility(false);
+        gameHost().showHouseInterstitial();
+    }
+    child<PAnimate>("pla").setZtai(PAnimate::kLost);
+}
+
+void HotelScreen::setAllisWin() {
+    for (const auto& pet : petArr_) {
+        pet->wantOwner();
+    }
+    for (Station* station : childrenOf<Station>()) {
+        if (station->petData && dynamic_cast<Mao*>(station) == nullptr) {
+            if (MovieClip* inside = station->find("mc")) {
+                inside->gotoAndStop(2);
+            }
+        }
+    }
+}
+
+void HotelScreen::nextLv() {
+    UIbar& bar = uibar();
+    HotelRecord record = store_.read();
+    record.fenshu = bar.score();
+    record.goldNum = bar.Meny();
+    ++record.lv;
+    store_.save(record);
+    gameHost().storeFun1(record.lv, record.goldNum);
+    distory();
+    child("win").gotoAndStop(1);
+    if (gameHost().adsSupported() && interstitialBefore(record.lv)) {
+        gameHost().showInterstitialAd(this, [this] { continuePlayGameSession(); });
+    } else {
+        continuePlayGameSession();
+    }
+}
+
+void HotelScreen::continuePlayGameSession() {
+    initGame();
+}
+
+bool HotelScreen::buyTime(int seconds, int price) {
+    HotelRecord record = store_.read();
+    if (record.goldNum < price) {
+        return false;
+    }
+    record.goldNum -= price;
+    store_.save(record);
+    game_TotTime_ += seconds;
+    uibar().setMeny(record.goldNum);
+    return true;
+}
+
+void HotelScreen::pushUIEvent() {
+    MovieClip& pause = child("pase");
+    pause.setButtonMode(true);
+    pause.addEventListener(MouseEvent::CLICK, this, &HotelScreen::onPause);
+    MovieClip& shop = child("shandian");
+    shop.setButtonMode(true);
+    shop.addEventListener(MouseEvent::CLICK, this, [this] { child<TimeShop>("shangdian").Show(); });
+}
+
+void HotelScreen::UIdistory() {
+    for (const char* button : {"pase", "shandian"}) {
+        child(button).setButtonMode(false);
+        child(button).removeEventListeners(MouseEvent::CLICK, this);
+    }
+}
+
+void HotelScreen::onPause() {
+    stopTime();
+    child("win").gotoAndStop(kPausedPanel);
+}
+
+void HotelScreen::onHome() {
+    stopTime();
+    distory();
+    onPlay_end();
+    gameHost().removefun();
+}
+
+void HotelScreen::distory() {
+    hideTrashPicker();
+    child("mc_laji").removeEventListeners(MouseEvent::CLICK, this);
+    stopTime();
+    onPlay_end();
+    uibar().reset();
+    child<TimeShop>("shangdian").Hit();
+    game_->distory();
+    auto& sitter = child<PAnimate>("pla");
+    sitter.setShou();
+    sitter.setZtai(PAnimate::kStanding);
+    resetAllIO();
+}
+
+void HotelScreen::hideTrashPicker() {
+    child("mc_laji").setVisible(false);
+}
+
+} // namespace pawkeep::hotel

@@ -1,0 +1,65 @@
+#include "standin/sample_publisher_extension.h"
+
+#include "runtime/time/timer.h"
+
+#include <stdexcept>
+
+namespace pawkeep::standin {
+namespace {
+
+constexpr const char* kPublisherContext = "com.velmora.Plugin";
+
+class SamplePublisherContext : public ExtensionContext {
+public:
+    std::string call(std::string_view function,
+                     const std::vector<std::string>& arguments) override {
+        if (function == "isSupported") {
+            return "true";
+        }
+        if (function == "version") {
+            return "1.1.129";
+        }
+        if (function == "implementation") {
+            return "sample";
+        }
+        if (function == "deviceUniqueId") {
+            return "sample-" + (arguments.empty() ? std::string("vendor") : arguments.front()) +
+                   "-0f3a9c";
+        }
+        if (function == "addEventListener") {
+            return "";
+        }
+        throw std::runtime_error("the sample extension has no function " + std::string(function));
+    }
+
+    void listen(OnStatus onStatus) override { onStatus_ = std::move(onStatus); }
+
+private:
+    OnStatus onStatus_;
+};
+
+} // namespace
+
+std::unique_ptr<ExtensionContext> SampleExtensionContexts::create(std::string_view contextId) {
+    if (contextId != kPublisherContext) {
+        return nullptr;
+    }
+    return std::make_unique<SamplePublisherContext>();
+}
+
+void SampleAppGroup::setUp(const std::string& /*key*/, const std::string& /*groupIdentifier*/,
+                           std::function<void()> onInitialised) {
+    setTimeout(this, 0, std::move(onInitialised));
+}
+
+std::optional<std::string> SampleAppGroup::getKeyValue(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool SampleAppGroup::setKeyValue(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    return true;
+}
+
+} // namespace pawkeep::standin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/time/scheduler.h"
+#include "steps1/care_scene.h"
+
+namespace pawkeep {
+
+/// The messy room: wipe, wipe again, litter into the bucket, toys to their places, swat the pests.
+/// From the toys on, the host's hint button shows where each toy belongs.
+class CleaningScene : public CareScene {
+public:
+    static constexpr double tishiTime = 3000;
+
+    explicit CleaningScene(const ClipArt& art);
+    void distory() override;
+
+private:
+    void setUpHint();
+    void onTishi();
+    void showTishi();
+    void removeTishi();
+    void armItems(int count, bool intoBucket);
+    void callOK(std::string_view item);
+    void callOK1(std::string_view item);
+    void countDrop();
+
+    Handle<DisplayObject> tishiBtn_;
+    Handle<DisplayObject> skipBtn_;
+    Handle<MovieClip> tishiMC_;
+    TimerId hintTimer_ = 0;
+    Owner hint_;
+};
+
+/// The bath: lather, rinse, blow-dry, brush, pick the burrs, clip, wipe, and the laugh.
+class BathScene : public CareScene {
+public:
+    explicit BathScene(const ClipArt& art);
+};
+
+/// The meal: fill the bowl, eat, wash the bowl, pour, drink, wipe, and the laugh.
+class FeedingScene : public CareScene {
+public:
+    explicit FeedingScene(const ClipArt& art);
+};
+
+} // namespace pawkeep

@@ -1,0 +1,130 @@
+#include "runtime/time/timer.h"
+#include "steps1/care_scenes.h"
+#include "webgame/music_controller.h"
+
+namespace pawkeep {
+namespace {
+
+constexpr int kLitter = 8;
+constexpr int kToys = 5;
+constexpr int kFinishedMs = 300;
+constexpr int kLastFrame = 9;
+
+std::vector<std::string> targets(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(std::string("hit") + static_cast<char>('a' + i));
+    }
+    return names;
+}
+
+} // namespace
+
+CleaningScene::CleaningScene(const ClipArt& art)
+    : CareScene(art, {.barScale = 40, .byChance = false}, {"Chui", "Ca", "Ca3", "Dong", "Paipai"}) {
+    script({
+        {1,
+         [this] {
+             setUpHint();
+             onGoToTimeline("aa");
+             tipArr.clear();
+         }},
+        {2, [this] { lv7(targets(6), "Ca", true, 90); }},
+        {3, [this] { onGoToTimeline("aa"); }},
+        {4, [this] { lv7(targets(3), "Ca3", true, 60); }},
+        {5, [this] { armItems(kLitter, true); }},
+        {6,
+         [this] {
+             if (tishiBtn_) {
+                 tishiBtn_->setVisible(true);
+             }
+             armItems(kToys, false);
+         }},
+        {7, [this] { onGoToTimeline("aa"); }},
+        {8, [this] { lv1235(); }},
+        {kLastFrame,
+         [this] {
+             stop();
+             showNext();
+         }},
+    });
+}
+
+void CleaningScene::armItems(int count, bool intoBucket) {
+    stop();
+    done_ = 0;
+    total_ = count;
+    for (int i = 1; i <= count; ++i) {
+        const std::string item = "a" + std::to_string(i);
+        const std::string slot = intoBucket ? "hit" : "b" + std::to_string(i);
+        onOneTargetDownUp(item, Carry::byPress, "", slot,
+                          [this, item, intoBucket] { intoBucket ? callOK(item) : callOK1(item); });
+    }
+}
+
+void CleaningScene::callOK(std::string_view item) {
+    restart("Dong");
+    child<DisplayObject>(std::string(item) + "_shadow").setAlpha(0);
+    if (MovieClip* bucket = find("tong")) {
+        bucket->gotoAndStop(1);
+    }
+    countDrop();
+}
+
+void CleaningScene::callOK1(std::string_view item) {
+    child<DisplayObject>(std::string(item) + "_shadow").setAlpha(0);
+    child("b" + std::string(item.substr(1))).gotoAndStop(2);
+    countDrop();
+}
+
+void CleaningScene::countDrop() {
+    if (++done_ == total_) {
+        playOnAfter(kFinishedMs);
+    }
+}
+
+void CleaningScene::setUpHint() {
+    Sprite* host = parent();
+    tishiBtn_ = host != nullptr ? host->find<DisplayObject>("tishi") : nullptr;
+    skipBtn_ = host != nullptr ? host->find<DisplayObject>("skipBtn") : nullptr;
+    tishiMC_ = find("tishi");
+    if (tishiBtn_) {
+        tishiBtn_->addEventListener(MouseEvent::MOUSE_DOWN, &hint_, [this] { onTishi(); });
+        tishiBtn_->setVisible(false);
+    }
+}
+
+void CleaningScene::onTishi() {
+    tishiBtn_->setVisible(false);
+    if (skipBtn_) {
+        skipBtn_->setVisible(false);
+    }
+    if (tishiMC_) {
+        tishiMC_->gotoAndStop(2);
+    }
+    clearTimer(hintTimer_);
+    hintTimer_ = setTimeout(&hint_, tishiTime, [this] { showTishi(); });
+}
+
+void CleaningScene::showTishi() {
+    if (tishiMC_) {
+        tishiMC_->gotoAndStop(1);
+    }
+    for (const Handle<DisplayObject>& button : {skipBtn_, tishiBtn_}) {
+        if (button) {
+            button->setVisible(true);
+        }
+    }
+}
+
+void CleaningScene::removeTishi() {
+    clearTimer(hintTimer_);
+    hint_.disown();
+}
+
+void CleaningScene::distory() {
+    removeTishi();
+    CareScene::distory();
+}
+
+} // namespace pawkeep

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+#include "steps1/scene_teardown.h"
+
+namespace pawkeep {
+
+/// Four tiles, one for each pet. The pet comes chosen from the level picker; a tile chooses
+/// another while the chooser is shown.
+class PetChooser : public MovieClip, public SceneTeardown {
+public:
+    static constexpr int kPets = 4;
+
+    explicit PetChooser(const ClipArt& art);
+    void distory() override;
+
+private:
+    void onLV33();
+    void onXuan(Event& press);
+    void onXuaninit();
+
+    Handle<MovieClip> chosen_;
+    Owner tiles_;
+};
+
+/// The category bar of the dressing screen: its strip of buttons pages up and down.
+class CategoryPager : public MovieClip {
+public:
+    explicit CategoryPager(const ClipArt& art);
+
+private:
+    void setActive(DisplayObject& arrow, bool active, void (CategoryPager::*onPress)());
+    void onDown();
+    void onUp();
+    void slide(double y, Callback then);
+};
+
+} // namespace pawkeep

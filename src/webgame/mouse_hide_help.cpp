@@ -1,0 +1,38 @@
+#include "webgame/mouse_hide_help.h"
+
+#include "runtime/input/pointer.h"
+#include "runtime/runtime.h"
+#include "webgame/cursor_manager.h"
+
+namespace pawkeep {
+
+void MouseHideHelp::setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items) {
+    dispose();
+    items_ = std::move(items);
+    button.addEventListener(MouseEvent::ROLL_OVER, this, &MouseHideHelp::onOver);
+    button.addEventListener(MouseEvent::ROLL_OUT, this, &MouseHideHelp::onOut);
+}
+
+void MouseHideHelp::onOver() {
+    runtime().pointer().show();
+    showItems(false);
+}
+
+void MouseHideHelp::onOut() {
+    if (CursorManager::getInstance().isDrag) {
+        runtime().pointer().hide(this);
+        showItems(true);
+    } else {
+        runtime().pointer().show();
+    }
+}
+
+void MouseHideHelp::showItems(bool shown) {
+    for (const Handle<DisplayObject>& item : items_) {
+        if (item) {
+            item->setVisible(shown);
+        }
+    }
+}
+
+} // namespace pawkeep

@@ -1,0 +1,87 @@
+#include "runtime/display/shape.h"
+#include "salon/tools/beat.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace pawkeep::test {
+namespace {
+
+HouseFly& addFly(Sprite& parent, Point at) {
+    const Ref<HouseFly> fly = makeClip<HouseFly>("HouseFly");
+    fly->setPosition(at);
+    return parent.addChild(fly);
+}
+
+TEST(HouseFly, LandsStrictlyInsideItsAreaAndNeverOnABlock) {
+    TestGame game;
+    Sprite& main = game.stage().addChild(make<Sprite>());
+    main.setPosition(640, 160);
+    // The block covers the right half of the area, where the fly must never come down.
+    Shape& block = main.addChild(make<Shape>(Rect{0, 0, 400, 220}, Color::rgb(0x000000)));
+    HouseFly& fly = addFly(main, {-150, 110});
+    const Rect area{-400, 0, 800, 220};
+    fly.setArea(area);
+    fly.addBlockList({&block});
+    for (int hop = 0; hop < 300; ++hop) {
+        const std::optional<Point> landing = fly.findLanding();
+        ASSERT_TRUE(landing);
+        EXPECT_GT(landing->x, area.x);
+        EXPECT_LT(landing->x, 0);
+        EXPECT_GT(landing->y, area.y);
+        EXPECT_LT(landing->y, area.bottom());
+        fly.setPosition(*landing);
+    }
+}
+
+TEST(HouseFly, WaitsWhereItIsWhenNoLandingIsFoundAndStopsForGoodWhenSwatted) {
+    TestGame game;
+    HouseFly& fly = addFly(game.stage(), {600, 300});
+    fly.setArea({550, 250, 100, 100}); // every hop is longer than the area is wide
+    fly.start();
+    game.wait(2000);
+    EXPECT_EQ(fly.position(), Point(600, 300));
+
+    fly.setArea({0, 0, 1280, 768});
+    game.frames(30);
+    ASSERT_NE(fly.position(), Point(600, 300));
+    fly.start();
+    game.frames(5); // in mid-hop
+    fly.dispose();
+    const Point swatted = fly.position();
+    game.wait(3000);
+    EXPECT_EQ(fly.position(), swatted);
+    EXPECT_EQ(fly.currentFrame(), 2);
+}
+
+TEST(Beat, OneSwingSwatsEveryFlyUnderItsFaceOnceAndARestartedSwingStrikesOnce) {
+    TestGame game;
+    Beat& beat = game.stage().addChild(makeClip<Beat>("Beat"));
+    beat.setPosition(400, 300);
+    auto flies = std::make_shared<FlyList>();
+    for (const Point at : {Point{390, 310}, Point{410, 290}, Point{900, 600}}) {
+        flies->push_back(addFly(game.stage(), at));
+    }
+    beat.setHouseFly(flies);
+    int changes = 0;
+    Owner listener;
+    beat.addEventListener(Beat::CHANGE, &listener, [&] { ++changes; });
+
+    beat.startSkill();
+    game.frames(1);
+    beat.startSkill(); // before the first swing struck
+    game.frames(1);
+    EXPECT_EQ(changes, 0);
+    game.frames(beat.totalFrames());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(flies->size(), 1U);
+    EXPECT_EQ(beat.currentFrame(), 1);
+    EXPECT_FALSE(beat.isPlaying());
+
+    beat.startSkill();
+    game.frames(beat.totalFrames());
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
+} // namespace pawkeep::test
