@@ -2,6 +2,7 @@
 
 #include "hotel/hotel_screen.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "webgame/game_host.h"
 #include "webgame/music_controller.h"
 
 #include <array>
@@ -25,6 +26,12 @@ HotelScreen* screenAround(const DisplayObject& object) {
 /// The hover sound of the panels' buttons, played past the sound service.
 void hoverSound() {
     MusicController::getInstance().playKeySound("Do", "hotelHover", 1);
+}
+
+void moreGamesFrom(const MovieClip& panel, Owner* owner) {
+    if (MovieClip* more = panel.find("btnMore")) {
+        opensMoreGames(*more, owner);
+    }
 }
 
 /// Counts down to the day's start, then signals "statGame" on itself.
@@ -56,6 +63,7 @@ public:
 class LevelComplete : public MovieClip {
 public:
     explicit LevelComplete(const ClipArt& art) : MovieClip(art) {
+        addFrameScript(1, [this] { moreGamesFrom(*this, this); });
         addFrameScript(2, [] { MusicController::getInstance().play("Xiao", 1); });
         addFrameScript(kEntranceLast, [this] {
             stop();
@@ -104,6 +112,7 @@ ResultPanel::ResultPanel(const ClipArt& art) : MovieClip(art) {
 
 void ResultPanel::armReplay() {
     stop();
+    moreGamesFrom(*this, this);
     MovieClip& replay = child("btnPlay");
     replay.addEventListener(MouseEvent::CLICK, this, [this] {
         child("btnPlay").removeEventListeners(this);
@@ -161,6 +170,11 @@ void TimeShop::setButtonsTakePointer(bool takes) {
             button->setTakesPointer(takes);
         }
     }
+}
+
+void opensMoreGames(DisplayObject& button, Owner* owner) {
+    button.addEventListener(MouseEvent::MOUSE_DOWN, owner,
+                            [](Event& press) { gameHost().btnLinkHandler(&press); });
 }
 
 void bindPanels(SymbolClasses& classes) {

@@ -38,6 +38,9 @@ private:
     void setButtonsTakePointer(bool takes);
 };
 
+/// A press on the button opens more games, or says that the network is down.
+void opensMoreGames(DisplayObject& button, Owner* owner);
+
 /// Binds the panels, the countdown, the starter and the trash picker.
 void bindPanels(SymbolClasses& classes);
 

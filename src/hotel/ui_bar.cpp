@@ -1,5 +1,6 @@
 #include "hotel/ui_bar.h"
 
+#include "hotel/panels.h"
 #include "hotel/rules/levels.h"
 #include "runtime/text/text_field.h"
 #include "webgame/game_host.h"
@@ -10,6 +11,7 @@ namespace pawkeep::hotel {
 
 UIbar::UIbar(const ClipArt& art) : MovieClip(art) {
     child("loading").stop();
+    opensMoreGames(child("more"), this);
     reset();
 }
 

@@ -13,6 +13,29 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// In characters, without the line's end.
 constexpr long kShortestLine = 4;
 
+bool hasBareLineEnd(std::string_view text) {
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', end + 1)) {
+        if (end == 0 || text[end - 1] != '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Says what a file lacks of its form. It is read all the same.
+void traceFormFaults(const std::string& name, std::string_view text) {
+    const auto fault = [&](const char* what) {
+        traceLocalizationError(name + " " + what + "; it is read all the same");
+    };
+    if (!text.starts_with(kByteOrderMark)) {
+        fault("has no byte-order mark");
+    }
+    if (hasBareLineEnd(text)) {
+        fault("has lines that end without CR LF");
+    }
+}
+
 } // namespace
 
 void traceLocalizationError(std::string_view message) {
@@ -25,9 +48,11 @@ std::string readLanguageFile(const std::filesystem::path& file) {
         traceLocalizationError("can't read " + file.filename().string());
         return {};
     }
+    const std::string name = file.filename().string();
+    traceFormFaults(name, *bytes);
     std::string text = validUtf8(*bytes);
     if (text != *bytes)
-        traceLocalizationError(file.filename().string() + " is not valid UTF-8");
+        traceLocalizationError(name + " is not valid UTF-8");
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     return text;

@@ -19,10 +19,12 @@ void log(std::string_view line) {
 
 } // namespace
 
+// In whole numbers, so that a 4:3 screen gives exactly 100.
 int screenRatioOf(int width, int height) {
-    constexpr double kDesignShape = 1280.0 / 960.0;
-    constexpr double kHundredths = 100;
-    return height > 0 ? static_cast<int>(kHundredths * (1.0 * width / height) / kDesignShape) : 100;
+    constexpr long long kHundredths = 100;
+    const long long shape = kHundredths * width * InterstitialAds::DEFAULT_MC_HEIGHT;
+    const long long design = static_cast<long long>(height) * InterstitialAds::DEFAULT_MC_WIDTH;
+    return design > 0 ? static_cast<int>(shape / design) : static_cast<int>(kHundredths);
 }
 
 InterstitialAds::InterstitialAds(std::string key, OnClick onClick) : key_(std::move(key)) {
@@ -61,9 +63,9 @@ void InterstitialAds::newGamesListFromServer(const std::optional<Interstitials>&
     }
     view_->markStale();
     data_ = list;
-    if (storage()) {
-        // A list too long for its file is still shown; it is only not kept.
-        cacheFolder(externalWrite_).writeString(kDataFile, data_->raw.dump());
+    // A list too long for its file is still shown; it is only not kept, and no older one stays.
+    if (storage() && !cacheFolder(externalWrite_).writeString(kDataFile, data_->raw.dump())) {
+        cacheFolder(externalWrite_).remove(kDataFile);
     }
     if (redraw) {
         view_->redraw();

@@ -64,10 +64,9 @@ Service::Service() {
 void Service::init(std::string_view key, std::string_view id, std::string_view gameTitle,
                    std::string_view test) {
     // The devices have no right-click menu to carry the site's name, so the link lives only on
-    // the buttons that ask for it.
-    std::string application = runtime().system().facts().applicationId;
+    // the buttons that ask for it. The game runs under its application id, not under a domain.
     btnLink_.append("?utm_source=")
-        .append(percentEncode(application))
+        .append(percentEncode(runtime().system().facts().applicationId))
         .append("&utm_medium=game&utm_campaign=")
         .append(percentEncode(gameTitle));
 
@@ -127,6 +126,14 @@ void Service::show_allowNetWorkingError(Sprite& sp) {
     }
     Sprite& panel = sp.addChild(make<Sprite>());
     panel.setName("allowNetworking");
+    // It covers the stage wherever the clip stands, and at whatever scale.
+    if (sp.stage() != nullptr) {
+        const Point topLeft = sp.globalToLocal({0, 0});
+        const Point bottomRight = sp.globalToLocal({Stage::kWidth, Stage::kHeight});
+        panel.setPosition(topLeft.x, topLeft.y);
+        panel.setScaleX((bottomRight.x - topLeft.x) / Stage::kWidth);
+        panel.setScaleY((bottomRight.y - topLeft.y) / Stage::kHeight);
+    }
     Shape& shade = panel.addChild(make<Shape>(Rect{0, 0, Stage::kWidth, Stage::kHeight}, Color{}));
     shade.setAlpha(kPanelOpacity);
 

@@ -1,7 +1,5 @@
 #include "ads/ad_mob_as_v3.h"
 #include "ads/network_info_state.h"
-#include "publisher/utils/storage.h"
-#include "publisher/velmora.h"
 #include "shell/main.h"
 #include "startup/advert_consent.h"
 #include "startup/boot_up.h"
@@ -47,30 +45,6 @@ void Main::showLoadingBar() {
 
 void Main::makeNetworkWatcher() {
     networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
-}
-
-void Main::setUpAppGroup() {
-    AppGroup::init();
-}
-
-void Main::scanInstalledGames(const std::optional<std::string>& appIds,
-                              const std::optional<std::string>& keys) {
-    VelMora::scanInstalledGames(appIds.value_or(""), keys.value_or(""));
-}
-
-void Main::reloadInstalledGamesRights() {
-    if (StorageInstalledGames* games = VelMora::storageInstalledGames()) {
-        games->loadStorageRights();
-    }
-}
-
-std::string Main::installedGamesRights() const {
-    const StorageInstalledGames* games = VelMora::storageInstalledGames();
-    if (games == nullptr) {
-        return "none";
-    }
-    return std::string("write ") + (games->enabledWrite() ? "yes" : "no") + ", read " +
-           (games->enabledRead() ? "yes" : "no");
 }
 
 } // namespace pawkeep

@@ -6,6 +6,8 @@
 #include "runtime/runtime.h"
 #include "runtime/trace.h"
 #include "shell/main.h"
+#include "startup/advert_consent.h"
+#include "startup/boot_up.h"
 
 namespace pawkeep {
 namespace {
@@ -13,34 +15,31 @@ namespace {
 /// Ahead of listeners of the default priority.
 constexpr int kPublisherEventPriority = 10;
 
-/// The consent that the root knows, as the publisher client asks for it. Until the player has been
-/// asked, every answer is no.
+/// The advertising-consent object's answers, as the publisher client asks for them. Before start-up
+/// has made that object, every answer is no.
 class RootPublisherConsent : public PublisherConsent {
 public:
-    explicit RootPublisherConsent(Main& root) : root_(root) {}
-
-    bool storageSupported() const override { return allowed(); }
-    bool createPersonalisedAdsSupported() const override { return allowed(); }
-    bool selectPersonalisedAdsSupported() const override { return allowed(); }
-    bool measureAdPerformanceSupported() const override { return allowed(); }
-    std::optional<std::string> trackingId() const override { return std::nullopt; }
+    bool storageSupported() const override {
+        return AdvertConsent::exists() && AdvertConsent::instance().storageSupported();
+    }
+    bool createPersonalisedAdsSupported() const override {
+        return AdvertConsent::exists() &&
+               AdvertConsent::instance().createPersonalisedAdsSupported();
+    }
+    bool selectPersonalisedAdsSupported() const override {
+        return AdvertConsent::exists() &&
+               AdvertConsent::instance().selectPersonalisedAdsSupported();
+    }
+    bool measureAdPerformanceSupported() const override {
+        return AdvertConsent::exists() && AdvertConsent::instance().measureAdPerformanceSupported();
+    }
+    std::optional<std::string> trackingId() const override {
+        return AdvertConsent::exists() ? AdvertConsent::instance().getTrackingId() : std::nullopt;
+    }
     std::string contentRating() const override {
-        const Main* root = root_.get();
-        const std::string rating = root != nullptr ? root->consent().contentRating : "";
-        return rating.empty() ? "-1" : rating;
+        return BootUp::exists() ? BootUp::instance().getContentRating() : "-1";
     }
-    bool interestBased() const override {
-        const Main* root = root_.get();
-        return root != nullptr && root->consent().isIBA;
-    }
-
-private:
-    bool allowed() const {
-        const Main* root = root_.get();
-        return root != nullptr && root->selectPersonalisedAdsSupported();
-    }
-
-    Handle<Main> root_;
+    bool interestBased() const override { return BootUp::exists() && BootUp::instance().isIBA(); }
 };
 
 } // namespace
@@ -48,9 +47,8 @@ private:
 void Main::setUpPublisher() {
     Services& services = runtime().services();
     if (services.find<PublisherConsent>() == nullptr) {
-        services.put<PublisherConsent>(std::make_shared<RootPublisherConsent>(*this));
+        services.put<PublisherConsent>(std::make_shared<RootPublisherConsent>());
     }
-    AppGroup::init();
     VelMora::init(*this, services.get<BuildSettings>().publisherKey);
     velmoraInterstitial_ = false;
     EventDispatcher& events = VelMora::DISPACHER();
@@ -64,6 +62,30 @@ void Main::setUpPublisher() {
                             first);
     events.addEventListener(VelMora::MOREAPPS_DISMISSED, this, &Main::orvMoreAppsDismissed, first);
     velMoraOutClick_ = false;
+}
+
+void Main::setUpAppGroup() {
+    AppGroup::init();
+}
+
+void Main::scanInstalledGames(const std::optional<std::string>& appIds,
+                              const std::optional<std::string>& keys) {
+    VelMora::scanInstalledGames(appIds.value_or(""), keys.value_or(""));
+}
+
+void Main::reloadInstalledGamesRights() {
+    if (StorageInstalledGames* games = VelMora::storageInstalledGames()) {
+        games->loadStorageRights();
+    }
+}
+
+std::string Main::installedGamesRights() const {
+    const StorageInstalledGames* games = VelMora::storageInstalledGames();
+    if (games == nullptr) {
+        return "unknown";
+    }
+    return std::string("write ") + (games->enabledWrite() ? "true" : "false") + ", read " +
+           (games->enabledRead() ? "true" : "false");
 }
 
 void Main::startPublisher() {

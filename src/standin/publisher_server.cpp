@@ -52,8 +52,9 @@ public:
         if (route == "campaign/view") {
             return reply(bannerSet());
         }
+        // Each showing hands back the list that the next one is to take, with the next game first.
         if (route == "sendData/interstitialImpression") {
-            return reply({{"result", "ok"}});
+            return reply({{"result", "ok"}, {"interstitials", interstitials()}});
         }
         if (route.starts_with("sendData/")) {
             return reply({{"result", "ok"}});

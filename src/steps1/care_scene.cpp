@@ -111,9 +111,10 @@ void CareScene::distory() {
 }
 
 void CareScene::setMC(std::string_view name) {
-    MovieClip& picture = child(name);
-    picture.gotoAndStop(idc_);
-    makeTransparent(picture);
+    if (MovieClip* picture = find(name)) {
+        picture->gotoAndStop(idc_);
+        makeTransparent(*picture);
+    }
 }
 
 void CareScene::setTipShadow(std::string_view objName, bool shown) {

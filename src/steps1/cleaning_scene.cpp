@@ -87,7 +87,6 @@ void CleaningScene::setUpHint() {
     Sprite* host = parent();
     tishiBtn_ = host != nullptr ? host->find<DisplayObject>("tishi") : nullptr;
     skipBtn_ = host != nullptr ? host->find<DisplayObject>("skipBtn") : nullptr;
-    tishiMC_ = find("tishi");
     if (tishiBtn_) {
         tishiBtn_->addEventListener(MouseEvent::MOUSE_DOWN, &hint_, [this] { onTishi(); });
         tishiBtn_->setVisible(false);
@@ -99,6 +98,8 @@ void CleaningScene::onTishi() {
     if (skipBtn_) {
         skipBtn_->setVisible(false);
     }
+    // The hint picture belongs to the frames of the toys: it is found when it is asked for.
+    tishiMC_ = find("tishi");
     if (tishiMC_) {
         tishiMC_->gotoAndStop(2);
     }

@@ -4,6 +4,7 @@
 #include "publisher/publisher_consent.h"
 #include "publisher/velmora.h"
 #include "runtime/runtime.h"
+#include "runtime/web/web_client.h"
 #include "standin/local_server.h"
 #include "support/test_game.h"
 
@@ -52,11 +53,14 @@ struct Publisher : TestGame {
         return pawkeep::runtime().services().get<BuildSettings>().publisherKey;
     }
 
-    /// Starts the client and waits for the answer to its first request.
+    /// Starts the client and, while the network is up, waits for the answer to its first request.
     void start(const std::string& withKey = key()) {
         VelMora::init(*host, withKey);
         VelMora::initByEvent();
-        ASSERT_TRUE(waitUntil([] { return VelMora::hub().getAuthLoaded != -1; }, 5000));
+        if (runtime().web().reachable()) {
+            ASSERT_TRUE(waitUntil([] { return VelMora::hub().getAuthLoaded != -1; }, 5000));
+        }
+        frames(2);
     }
 
     /// Waits until a finger can reach the object of that name.

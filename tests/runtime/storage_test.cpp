@@ -8,9 +8,15 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pawkeep {
 namespace {
@@ -111,6 +117,76 @@ TEST_F(Storage, AStoreSurvivesAProcessKilledInTheMiddleOfAWrite) {
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(savedCoins(), 5);
     EXPECT_EQ(traced, "");
+}
+
+// Stands for a game that unlocks one level after another, and tells its pipe of each that is safely
+// written. It runs until it is killed.
+constexpr int kLongestPicture = 3000;
+
+[[noreturn]] void unlockLevelsFrom(int level, const fs::path& data, int pipe) {
+    Stores stores(data, {});
+    for (;; ++level) {
+        stores.open("levels").setInt("unlocked", level);
+        stores.open("pictures").setText("last", std::string(level % kLongestPicture, 'x'));
+        if (!stores.flushAll() || write(pipe, &level, sizeof level) != sizeof level) {
+            _exit(1);
+        }
+    }
+}
+
+// Whether the picture was written for one of the levels from `first` to `last`; none stands for 0.
+bool picturedOneOf(const std::optional<std::string>& picture, int first, int last) {
+    for (int level = first; level <= last; ++level) {
+        if (picture ? picture->size() == static_cast<std::size_t>(level % kLongestPicture)
+                    : level == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Storage, StoresKilledAtRandomMomentsLoadAndKeepAllThatWasFlushed) {
+    constexpr int kKills = 200;
+    constexpr int kLongestLife = 30000;
+    std::mt19937 random(11);
+    // The last level that the writers said was flushed, and the last found after a kill.
+    int told = 0;
+    int kept = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipe[0]);
+            unlockLevelsFrom(kept + 1, data.path(), pipe[1]);
+        }
+        close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestLife));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+        for (int level = 0; read(pipe[0], &level, sizeof level) == sizeof level;) {
+            told = level;
+        }
+        close(pipe[0]);
+
+        Stores stores = launch();
+        const std::optional<int> unlocked = stores.open("levels").getInt("unlocked");
+        const std::optional<std::string> picture = stores.open("pictures").getText("last");
+        ASSERT_EQ(traced, "");
+        // Nothing that was on the disk is lost; the level whose flush was cut short may have been
+        // written, or not.
+        const int floor = std::max(told, kept);
+        const int found = unlocked.value_or(0);
+        ASSERT_TRUE(found == floor || found == floor + 1) << found << " after " << floor;
+        // Each flush writes the levels first, so the picture may be behind them.
+        ASSERT_TRUE(picturedOneOf(picture, told, found)) << "level " << found;
+        kept = found;
+    }
+    EXPECT_GT(told, kKills / 2) << "the writers were mostly killed before they began";
 }
 
 TEST_F(Storage, EachDamagedStoreIsSetAsideAndReported) {

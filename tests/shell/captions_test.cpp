@@ -4,7 +4,7 @@
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
 #include "support/consent_answers.h"
-#include "support/test_game.h"
+#include "support/journeys.h"
 #include "webgame/caption_clip.h"
 #include "webgame/game_host.h"
 
@@ -23,6 +23,7 @@ constexpr double kMargin = 5;
 struct InLanguage : TestGame {
     explicit InLanguage(const LanguageEntry& language) : TestGame(optionsFor(language)) {
         launch();
+        // The loading bar writes its texts again once consent is settled.
         answerAsChild(*this);
         frames(1);
     }
@@ -110,8 +111,7 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
 
 TEST(Captions, RunTheMoreGamesActionOnceForAPressThatTheirButtonAlsoHears) {
     TestGame game({.offline = true});
-    game.launch();
-    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    launchToStartPage(game);
     Sprite& button = game.stage().addChild(make<Sprite>());
     button.addEventListener(MouseEvent::MOUSE_DOWN, &button,
                             [](Event& press) { gameHost().btnLinkHandler(&press); });

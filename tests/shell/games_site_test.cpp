@@ -117,18 +117,25 @@ TEST(GamesSite, AppliesOnlyWhatItsAnswerHolds) {
 TEST(GamesSite, StopsTheClipAndCoversTheStageWithItsNetworkingNotice) {
     TestGame game;
     auto& clip = game.stage().addChild(makeClip("sprite37_1898"));
+    clip.setPosition(300, 200);
+    clip.setScaleX(0.5);
     Service::show_allowNetWorkingError(clip);
     EXPECT_FALSE(clip.isMoving());
 
     const auto& notice = clip.child<Sprite>("allowNetworking");
-    EXPECT_EQ(notice.stageBounds(), (Rect{0, 0, Stage::kWidth, Stage::kHeight}));
+    const Rect covered = notice.stageBounds();
+    EXPECT_NEAR(covered.x, 0, 1e-9);
+    EXPECT_NEAR(covered.y, 0, 1e-9);
+    EXPECT_NEAR(covered.width, Stage::kWidth, 1e-9);
+    EXPECT_NEAR(covered.height, Stage::kHeight, 1e-9);
     const auto* message = clip.find<TextField>("allowNetworking.message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->textFormat().color, 0xFF0000U);
     EXPECT_THAT(message->text(), testing::HasSubstr("networking"));
     // Centred by the text's own size, which is narrower than its box.
-    EXPECT_NEAR(message->x() + message->textWidth() / 2, Stage::kWidth / 2.0, 3);
-    EXPECT_NEAR(message->y() + message->textHeight() / 2, Stage::kHeight / 2.0, 3);
+    const Rect text = message->stageBounds();
+    EXPECT_NEAR(text.x + message->textWidth() / 2, Stage::kWidth / 2.0, 3);
+    EXPECT_NEAR(text.y + message->textHeight() / 2, Stage::kHeight / 2.0, 3);
     game.keepPicture("shell-games-site-notice");
 }
 

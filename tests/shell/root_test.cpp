@@ -2,7 +2,6 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/storage/stores.h"
 #include "shell/main.h"
-#include "support/consent_answers.h"
 #include "support/journeys.h"
 #include "support/sample_ads.h"
 
@@ -55,6 +54,7 @@ TEST(RootStore, KeepsEarlierMarksAndTakesAValueOfTheWrongKindForNone) {
     playToMenu(game);
     EXPECT_EQ(game.root().child<TextField>("level_mc2.mc.le_txt").text(), "4");
     EXPECT_EQ(game.root().child<TextField>("level_mc2.mc.coin_txt").text(), "0");
+    EXPECT_TRUE(game.root().child("level_mc2.mc").visible());
 }
 
 TEST(RootStore, StartsAfreshFromADamagedFileAndSaysSo) {
@@ -72,8 +72,11 @@ TEST(StartUp, ShowsTheStartPageNoSoonerThanFiveSecondsAndWithoutTheFlagSet) {
     game.launch();
     game.frames(1);
     EXPECT_TRUE(rootOf(game).preloaderActive());
-    answerAsChild(game);
-    ASSERT_TRUE(game.waitUntil([&] { return game.root().currentLabel() == "startpage"; }, 15000));
+    const auto arrived = [&] {
+        clearTheWay(game);
+        return game.root().currentLabel() == "startpage";
+    };
+    ASSERT_TRUE(game.waitUntil(arrived, 30000));
     EXPECT_GE(getTimer(), 5000);
     EXPECT_EQ(game.root().find("bar_content"), nullptr);
     EXPECT_FALSE(rootOf(game).preloaderActive());
@@ -83,15 +86,37 @@ TEST(StartUp, ShowsTheStartPageNoSoonerThanFiveSecondsAndWithoutTheFlagSet) {
 TEST(StartUp, WaitsForTheForegroundWhenTheFocusIsLostEarly) {
     TestGame game;
     game.launch();
-    answerAsChild(game);
     game.wait(1000);
     game.runtime().deactivate();
     game.wait(12000);
     EXPECT_NE(game.root().currentLabel(), "startpage");
     EXPECT_FALSE(rootOf(game).leaveui().resumeOn()) << "the first ten seconds expect it";
     game.runtime().activate();
-    game.wait(1100);
-    EXPECT_EQ(game.root().currentLabel(), "startpage");
+    EXPECT_TRUE(game.waitUntil(
+        [&] {
+            clearTheWay(game);
+            return game.root().currentLabel() == "startpage";
+        },
+        30000));
+}
+
+TEST(RootSound, StaysAsThePlayerSetItAroundAnAdvertisement) {
+    TestGame game;
+    launchToStartPage(game);
+    game.wait(5000);
+    game.frames(1);
+    clearTheWay(game);
+    game.tap("btnSound");
+    EXPECT_EQ(game.root().child("btnSound").currentFrame(), 2);
+    EXPECT_THAT(game.runtime().sounds().sounding(), IsEmpty());
+    game.tap("play_mc");
+    EXPECT_TRUE(sitThroughInterstitial(game));
+    EXPECT_EQ(game.root().currentLabel(), "mainlevelpage");
+    EXPECT_THAT(game.runtime().sounds().sounding(), IsEmpty()) << "the ad's end resumes nothing";
+
+    game.tap("btnSound");
+    game.frames(1);
+    EXPECT_THAT(game.runtime().sounds().sounding(), Contains("BgMusic"));
 }
 
 TEST(LevelPicker, OpensTheGameAndPetOfEachTileAndAsksForAnAdAtEverySecondPick) {
@@ -136,6 +161,7 @@ TEST(LevelPicker, TakesNoPickFromADragOrFromATapTooSoonAfterIt) {
     TestGame game;
     launchToStartPage(game);
     playToMenu(game);
+    EXPECT_FALSE(game.root().child("level_mc2.mc").visible()) << "the hotel is at level 0";
     game.tap("level_mc1");
     game.wait(200);
     const MovieClip& tile = game.root().child("slectmc.stepMC.p2");

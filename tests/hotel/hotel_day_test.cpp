@@ -1,0 +1,169 @@
+#include "hotel/panels.h"
+#include "hotel/sitter.h"
+#include "hotel/ui_bar.h"
+#include "hotel/walker.h"
+#include "hotel_fixture.h"
+#include "support/hotel_player.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace pawkeep::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kPatience = 10 * 60 * 1000;
+
+json record(int lv, int goldNum, int fenshu) {
+    return {{"lv", lv}, {"goldNum", goldNum}, {"fenshu", fenshu}};
+}
+
+void loseADay(HotelOnStage& game) {
+    HotelPlayer lazy(game, HotelPlayer::Style::lazy);
+    ASSERT_TRUE(lazy.playLevel(game.screen(), kPatience));
+    ASSERT_EQ(game.screen().child("win").currentLabel(), "gameover");
+}
+
+void playAgain(HotelOnStage& game) {
+    game.tap(*findDeep(game.screen().child("win"), "btnPlay"));
+    game.frames(1);
+}
+
+TEST(HotelDay, AnIdleSitterLosesAndTheLevelStartsOverFromWhatItBeganWith) {
+    HotelOnStage game(record(5, 700, 1200));
+    hotel::UIbar& bar = game.screen().uibar();
+    ASSERT_EQ(bar.Time(), "02:02");
+    loseADay(game);
+    game.keepPicture("hotel-game-over");
+    EXPECT_EQ(game.stored(), record(5, 700, 1200));
+    EXPECT_EQ(game.screen().child<hotel::PAnimate>("pla").ztai(), hotel::PAnimate::kLost);
+    EXPECT_EQ(bar.Time(), "00:00");
+
+    playAgain(game);
+    EXPECT_EQ(game.screen().child("win").currentFrame(), 1);
+    EXPECT_TRUE(game.screen().child("daojishi").isPlaying());
+    EXPECT_EQ(bar.LV(), 5);
+    EXPECT_EQ(bar.Meny(), 700);
+    EXPECT_EQ(bar.score(), 1200);
+    EXPECT_EQ(bar.Time(), "02:02");
+    EXPECT_EQ(game.host().mirrored, std::pair(5, 700));
+}
+
+TEST(HotelDay, EveryThirdGameOverSinceTheHotelOpenedShowsTheHouseAdvertisement) {
+    HotelOnStage game;
+    for (int lost = 1; lost <= 2; ++lost) {
+        loseADay(game);
+        playAgain(game);
+    }
+    EXPECT_EQ(game.host().houseInterstitials, 0);
+    game.reopen();
+    for (int lost = 1; lost <= 3; ++lost) {
+        loseADay(game);
+        EXPECT_EQ(game.host().houseInterstitials, lost / 3) << lost;
+        playAgain(game);
+    }
+    EXPECT_FALSE(game.host().bannerShown);
+    EXPECT_EQ(game.host().interstitials, 0);
+}
+
+TEST(HotelDay, ADamagedOrFinishedRecordStartsTheHotelOver) {
+    const std::vector<json> records{
+        record(0, 500, 500),
+        record(-3, 500, 500),
+        record(17, 500, 500),
+        record(20, 900, 900),
+        {{"lv", "5"}, {"goldNum", 5}, {"fenshu", 5}},
+        {{"lv", 5.5}, {"goldNum", 5}, {"fenshu", 5}},
+        {{"lv", 5}, {"goldNum", 5}},
+        json::array({5, 5, 5}),
+    };
+    for (const json& stored : records) {
+        HotelOnStage game(stored);
+        EXPECT_EQ(game.screen().uibar().LV(), 1) << stored;
+        EXPECT_EQ(game.screen().uibar().Meny(), 0) << stored;
+        EXPECT_EQ(game.screen().uibar().score(), 0) << stored;
+        EXPECT_EQ(game.screen().uibar().Time(), "00:50") << stored;
+        EXPECT_EQ(game.stored(), record(1, 0, 0)) << stored;
+    }
+    HotelOnStage kept(record(16, 40, 50));
+    EXPECT_EQ(kept.screen().uibar().LV(), 16);
+    EXPECT_EQ(kept.screen().uibar().Meny(), 40);
+}
+
+TEST(HotelDay, PauseAnswersOnlyWhileTheClockRuns) {
+    HotelOnStage game;
+    MovieClip& win = game.screen().child("win");
+    game.tap("pase");
+    EXPECT_EQ(win.currentFrame(), 1) << "during the countdown";
+
+    HotelPlayer lazy(game, HotelPlayer::Style::lazy);
+    ASSERT_TRUE(lazy.playUntil(
+        game.screen(), [&] { return game.screen().clockRuns(); }, kPatience));
+    EXPECT_EQ(game.screen().uibar().Time(), "00:50");
+    game.wait(2100);
+    EXPECT_EQ(game.screen().uibar().Time(), "00:48");
+
+    game.tap("pase");
+    EXPECT_EQ(win.currentFrame(), 4);
+    game.keepPicture("hotel-paused");
+    game.wait(3000);
+    EXPECT_EQ(game.screen().uibar().Time(), "00:48");
+    game.tap(win.child("pase"));
+    EXPECT_EQ(win.currentFrame(), 1);
+    game.wait(1050);
+    EXPECT_EQ(game.screen().uibar().Time(), "00:47");
+}
+
+TEST(HotelDay, AnEndOfDayMidWalkOrAtThePickerLeavesTheNextDayFree) {
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    HotelPlayer lazy(game, HotelPlayer::Style::lazy);
+    ASSERT_TRUE(lazy.playUntil(
+        screen, [&] { return screen.game_TotTime() <= 3; }, kPatience));
+    for (const char* marker : {"tip0", "tip1", "tip12", "tip13"}) {
+        game.tap(marker);
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return screen.child("mc_laji").visible(); }, 5000));
+    ASSERT_TRUE(game.waitUntil([&] { return screen.child("win").currentFrame() == 3; }, 5000));
+    EXPECT_FALSE(screen.child("mc_laji").visible());
+    EXPECT_FALSE(screen.game().isMove());
+    for (int marker = 0; marker <= 27; ++marker) {
+        EXPECT_EQ(screen.child("tip" + std::to_string(marker)).currentFrame(), 2) << marker;
+    }
+
+    playAgain(game);
+    HotelPlayer eager(game);
+    ASSERT_TRUE(eager.playLevel(screen, kPatience));
+    EXPECT_EQ(screen.child("win").currentFrame(), 2);
+}
+
+TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {
+    HotelOnStage game(record(1, 450, 0));
+    hotel::HotelScreen& screen = game.screen();
+    HotelPlayer lazy(game, HotelPlayer::Style::lazy);
+    ASSERT_TRUE(lazy.playUntil(
+        screen, [&] { return screen.clockRuns(); }, kPatience));
+    auto& shop = screen.child<hotel::TimeShop>("shangdian");
+
+    shop.Show();
+    game.keepPicture("hotel-time-shop");
+    const int seconds = screen.game_TotTime();
+    game.tap(shop.child("m1"));
+    EXPECT_FALSE(shop.visible());
+    EXPECT_EQ(screen.game_TotTime(), seconds);
+    EXPECT_EQ(screen.uibar().Meny(), 450);
+
+    shop.Show();
+    game.tap(shop.child("m0"));
+    EXPECT_EQ(screen.game_TotTime(), seconds + 10);
+    EXPECT_EQ(screen.uibar().Meny(), 0);
+    EXPECT_EQ(game.stored(), record(1, 0, 0));
+    EXPECT_EQ(game.host().mirrored, std::pair(1, 0));
+
+    loseADay(game);
+    EXPECT_EQ(game.stored(), record(1, 450, 0));
+}
+
+} // namespace
+} // namespace pawkeep::test

@@ -1,0 +1,79 @@
+#include "publisher/utils/storage.h"
+#include "publisher_fixture.h"
+#include "runtime/storage/store.h"
+#include "runtime/storage/stores.h"
+
+#include <filesystem>
+
+namespace pawkeep::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kListFile = "corvanta/installedList/installedGames.str";
+
+struct Installed : Publisher {
+    const Folders& folders() { return runtime().folders(); }
+    std::optional<std::string> stored(const Folder& folder) { return folder.readString(kListFile); }
+};
+
+TEST(InstalledGames, TurnEachSourceRoundAndSkipShortKeys) {
+    Installed game;
+    game.folders().applicationStorage.writeString(kListFile, "ab,cdef,ghij");
+    StorageInstalledGames games("k123");
+    EXPECT_THAT(games.list(), ElementsAre("ghij", "cdef", "k123"));
+    EXPECT_EQ(game.stored(game.folders().applicationStorage), "ghij,cdef,k123");
+    EXPECT_EQ(game.stored(game.folders().documents), "ghij,cdef,k123");
+    EXPECT_EQ(game.stored(game.folders().user), "ghij,cdef,k123");
+    EXPECT_EQ(games.istalledGames(), "ghij,cdef,k123");
+
+    StorageInstalledGames again("k123");
+    EXPECT_THAT(again.list(), ElementsAre("k123", "cdef", "ghij"));
+}
+
+TEST(InstalledGames, LetTheFirstSourceDecideTheOrderAndLaterOnesAddOnlyNewKeys) {
+    Installed game;
+    game.folders().applicationStorage.writeString(kListFile, "k1a,k2b");
+    game.folders().documents.writeString(kListFile, "k2b,k3c");
+    game.folders().user.writeString(kListFile, "k4d,k1a");
+    game.runtime().stores().open("corvanta/installedList").setText("list", "k5e,k3c");
+    StorageInstalledGames games("own");
+    EXPECT_THAT(games.list(), ElementsAre("k2b", "k1a", "k3c", "k4d", "k5e", "own"));
+}
+
+TEST(InstalledGames, WriteTheOwnKeyAloneWithoutTheRightToRead) {
+    Installed game;
+    game.folders().applicationStorage.writeString(kListFile, "k1a");
+    game.consent->select = false;
+    EXPECT_THAT(StorageInstalledGames("own").list(), ElementsAre("own"));
+    EXPECT_EQ(game.stored(game.folders().applicationStorage), "own");
+    EXPECT_EQ(game.stored(game.folders().user), "own");
+}
+
+TEST(InstalledGames, NeitherWriteNorProbeWithoutTheRightToWrite) {
+    Installed game;
+    game.folders().applicationStorage.writeString(kListFile, "k1a");
+    game.consent->create = false;
+    EXPECT_THAT(StorageInstalledGames("own").list(), ElementsAre("k1a"));
+    EXPECT_EQ(game.stored(game.folders().applicationStorage), "k1a");
+    EXPECT_FALSE(std::filesystem::exists(game.folders().documents.path()));
+}
+
+TEST(InstalledGames, FindTheMakersGamesBesideThisOneAndNothingFurther) {
+    Installed game;
+    const std::string own = game.runtime().system().facts().applicationId;
+    const std::filesystem::path games = game.folders().documents.path() / "Android" / "data";
+    for (const std::string& package :
+         {own, std::string("com.maker.puppy"), std::string("secret")}) {
+        std::filesystem::create_directories(games / package / "files");
+    }
+    std::filesystem::create_directories(game.folders().documents.path() / "Android" / "secret");
+    StorageInstalledGames installed("k-own");
+    installed.retrieveInstalledGamesFromExternalFilesDir(
+        "k-own", own + ",com.maker.puppy,com.maker.kitten,../secret,com.maker.extra",
+        "k-own,k-puppy,k-kitten,k-escape");
+    EXPECT_THAT(installed.list(), ElementsAre("k-own", "k-puppy"));
+}
+
+} // namespace
+} // namespace pawkeep::test

@@ -1,0 +1,128 @@
+#include "photo_walkthrough.h"
+#include "runtime/input/pointer.h"
+#include "steps1/game_main1.h"
+#include "steps1/photo_main.h"
+#include "support/journeys.h"
+
+#include <gtest/gtest.h>
+
+namespace pawkeep::test {
+namespace {
+
+class CareRoutines : public testing::Test {
+protected:
+    void SetUp() override {
+        launchToStartPage(game);
+        playToMenu(game);
+        startPhotoGame(game, 3);
+    }
+
+    MovieClip& scene() { return stoppedScene(game); }
+
+    void skipScene() {
+        game.wait(300);
+        game.tap("skipBtn");
+    }
+
+    TestGame game;
+};
+
+// Both the hint button and Skip step aside while the hint shows, and come back together.
+TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
+    for (int task = 1; task <= 5; ++task) {
+        doTask(game);
+    }
+    MovieClip& main = photoMain(game);
+    DisplayObject& hint = main.child<DisplayObject>("tishi");
+    DisplayObject& skip = main.child<DisplayObject>("skipBtn");
+    ASSERT_EQ(scene().currentFrame(), 6);
+    ASSERT_TRUE(hint.visible());
+    game.tap(hint);
+    EXPECT_FALSE(hint.visible());
+    EXPECT_FALSE(skip.visible());
+    EXPECT_EQ(scene().child("tishi").currentFrame(), 2);
+    game.wait(2800);
+    EXPECT_FALSE(skip.visible());
+    game.wait(300);
+    EXPECT_TRUE(hint.visible());
+    EXPECT_TRUE(skip.visible());
+    EXPECT_EQ(scene().child("tishi").currentFrame(), 1);
+}
+
+// A toy goes only to its own place; let go early, it goes back and can be taken again.
+TEST_F(CareRoutines, ACarriedToyGoesOnlyToItsOwnPlace) {
+    for (int task = 1; task <= 5; ++task) {
+        doTask(game);
+    }
+    MovieClip& room = scene();
+    ASSERT_EQ(room.currentFrame(), 6);
+    MovieClip& ball = room.child("a1");
+    const Point home = ball.position();
+    const Point from = game.reach(ball);
+    game.drag(from, room.child("b2").stageBounds().center());
+    EXPECT_TRUE(ball.visible());
+    EXPECT_EQ(ball.position(), home);
+    EXPECT_EQ(room.child("b2").currentFrame(), 1);
+    EXPECT_TRUE(room.child<DisplayObject>("a1_shadow").visible());
+
+    game.drag(game.reach(ball), room.child("b1").stageBounds().center());
+    EXPECT_FALSE(ball.visible());
+    EXPECT_EQ(room.child("b1").currentFrame(), 2);
+}
+
+// Rinsing the lather away brings the wet coat up and takes the dirt down, 0.08 a patch.
+TEST_F(CareRoutines, RinsingFadesTheWetCoatInAndTheDirtOut) {
+    skipScene();
+    for (int task = 1; task <= 3; ++task) {
+        doTask(game);
+    }
+    MovieClip& bath = scene();
+    ASSERT_EQ(bath.currentFrame(), 4);
+    const int patches = bath.child("mc2").numChildren();
+    const DisplayObject& wet = bath.child<DisplayObject>("mc4");
+    const DisplayObject& dirt = bath.child<DisplayObject>("mc3");
+    EXPECT_EQ(wet.alpha(), 0);
+    doTask(game);
+    EXPECT_NEAR(wet.alpha(), 0.08 * patches, 1e-9);
+    EXPECT_NEAR(dirt.alpha(), 1 - 0.08 * patches, 1e-9);
+}
+
+// A cat has five burrs, and a press while the tweezers are still at work does nothing.
+TEST_F(CareRoutines, ACatHasFiveBurrs) {
+    skipScene();
+    while (scene().currentFrame() < 61) {
+        doTask(game);
+    }
+    MovieClip& spots = scene().child("conter");
+    ASSERT_NE(spots.find("hite"), nullptr);
+    game.tap(spots.child("hita").stageBounds().center());
+    game.tap(spots.child("hitb").stageBounds().center());
+    EXPECT_EQ(spots.child("hita").currentFrame(), 2);
+    EXPECT_EQ(spots.child("hitb").currentFrame(), 1) << "taken while the tweezers were busy";
+    const Task task = doTask(game);
+    EXPECT_EQ(task.frame, 61);
+    for (const char* spot : {"hita", "hitb", "hitc", "hitd", "hite"}) {
+        EXPECT_EQ(spots.child(spot).currentFrame(), 2) << spot;
+    }
+}
+
+TEST(PhotoGame, TheFirstScreenIsTheCleaningWithThePetOfThePicker) {
+    TestGame game;
+    launchToStartPage(game);
+    playToMenu(game);
+    pickTile(game, 3);
+    EXPECT_EQ(GameMain1::playerIndex(), 3);
+    // Next on the chooser, before its own advance: the game still stops on the cleaning.
+    ASSERT_TRUE(game.waitUntil([&] { return game.seen("nextBtn") != nullptr; }, 100));
+    auto& main = dynamic_cast<PhotoMain&>(photoMain(game));
+    EXPECT_EQ(main.currentFrame(), 1);
+    game.tap("nextBtn");
+    game.wait(500);
+    EXPECT_EQ(main.currentFrame(), 2);
+    EXPECT_EQ(main.souce(), 1);
+    game.tap("btnExit");
+    EXPECT_EQ(GameMain1::playerIndex(), 3);
+}
+
+} // namespace
+} // namespace pawkeep::test
