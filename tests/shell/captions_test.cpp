@@ -3,6 +3,7 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
+#include "support/consent_answers.h"
 #include "support/journeys.h"
 #include "webgame/caption_clip.h"
 #include "webgame/game_host.h"
@@ -22,6 +23,8 @@ constexpr double kMargin = 5;
 struct InLanguage : TestGame {
     explicit InLanguage(const LanguageEntry& language) : TestGame(optionsFor(language)) {
         launch();
+        // The loading bar writes its texts again once consent is settled.
+        answerAsChild(*this);
         frames(1);
     }
 
@@ -90,9 +93,15 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
         InLanguage game(language);
         game.runtime().keyPress(Key::back);
         game.frames(1);
+        // Until consent is settled the bar shows only its second frame's "please wait".
         const MovieClip& bar = game.root().child("bar_content");
-        std::vector<const TextField*> fields = {&bar.child<TextField>("loading"),
-                                                &bar.child<TextField>("wait")};
+        std::vector<const TextField*> fields;
+        for (const char* name : {"loading", "wait", "wait2"}) {
+            if (const TextField* field = bar.find<TextField>(name)) {
+                fields.push_back(field);
+            }
+        }
+        ASSERT_FALSE(fields.empty()) << language.fileTag;
         for (const char* path :
              {"leave_ui.exit", "leave_ui.leaveui_yes.yes", "leave_ui.leaveui_no.no",
               "resume_ui.resume", "resume_ui.leaveui_yes.ok"}) {
