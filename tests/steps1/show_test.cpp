@@ -221,6 +221,34 @@ TEST(Dressing, TheMenuPagesClosesAndScrolls) {
     EXPECT_EQ(page.currentFrame(), 3);
 }
 
+int moreGamesScreens(TestGame& game) {
+    int screens = 0;
+    for (const Ref<DisplayObject>& shown : game.stage().children()) {
+        screens += shown->name() == "moreGames" ? 1 : 0;
+    }
+    return screens;
+}
+
+// More opens one more-games screen over the dressing screen and over the show, and the back key
+// takes it away again.
+TEST(Dressing, MoreOpensOneScreenOverTheGame) {
+    TestGame game;
+    launchToStartPage(game);
+    skipToDressing(game, 1);
+    MovieClip& main = photoMain(game);
+    for (const int frame : {5, 6}) {
+        if (frame == 6) {
+            reachShow(game);
+        }
+        game.tap("btnMore");
+        ASSERT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) > 0; }, 3000)) << frame;
+        EXPECT_EQ(moreGamesScreens(game), 1) << frame;
+        game.runtime().keyPress(Key::back);
+        EXPECT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) == 0; }, 3000)) << frame;
+        EXPECT_EQ(main.currentFrame(), frame);
+    }
+}
+
 TEST(Dressing, ARewardedUnlockFreesOneCategoryForGood) {
     const TemporaryFolder folder;
     {
