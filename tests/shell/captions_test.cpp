@@ -93,9 +93,15 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
         InLanguage game(language);
         game.runtime().keyPress(Key::back);
         game.frames(1);
+        // Until consent is settled the bar shows only its second frame's "please wait".
         const MovieClip& bar = game.root().child("bar_content");
-        std::vector<const TextField*> fields = {&bar.child<TextField>("loading"),
-                                                &bar.child<TextField>("wait")};
+        std::vector<const TextField*> fields;
+        for (const char* name : {"loading", "wait", "wait2"}) {
+            if (const TextField* field = bar.find<TextField>(name)) {
+                fields.push_back(field);
+            }
+        }
+        ASSERT_FALSE(fields.empty()) << language.fileTag;
         for (const char* path :
              {"leave_ui.exit", "leave_ui.leaveui_yes.yes", "leave_ui.leaveui_no.no",
               "resume_ui.resume", "resume_ui.leaveui_yes.ok"}) {

@@ -41,6 +41,11 @@ void clearTheWay(TestGame& game) {
     }
 }
 
+void tapToScreen(TestGame& game, std::string_view button, const std::string& label) {
+    game.tap(button);
+    awaitScreen(game, label);
+}
+
 void launchToStartPage(TestGame& game) {
     game.launch();
     awaitScreen(game, "startpage");
@@ -64,8 +69,7 @@ void pickTile(TestGame& game, int tile) {
 }
 
 void openHotel(TestGame& game) {
-    game.tap("level_mc2");
-    awaitScreen(game, "page4");
+    tapToScreen(game, "level_mc2", "page4");
 }
 
 } // namespace pawkeep::test

@@ -15,6 +15,9 @@ void pickTile(TestGame& game, int tile);
 /// From the main menu.
 void openHotel(TestGame& game);
 
+/// Taps the button of that name and waits for the root's screen of that label.
+void tapToScreen(TestGame& game, std::string_view button, const std::string& label);
+
 /// Lets advertisements and prompts come, and closes them, until the game itself is in front.
 void clearTheWay(TestGame& game);
 

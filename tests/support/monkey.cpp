@@ -10,27 +10,40 @@ namespace {
 constexpr int kLongestPause = 45;
 constexpr int kLongestScrub = 40;
 constexpr double kLongestStroke = 320;
+constexpr std::size_t kDeedsRemembered = 24;
+
+std::string describe(Point point) {
+    return std::to_string(static_cast<int>(point.x)) + " " +
+           std::to_string(static_cast<int>(point.y));
+}
 
 bool wantsATap(const DisplayObject& object) {
     return object.buttonMode() || object.hasEventListener(MouseEvent::MOUSE_DOWN) ||
            object.hasEventListener(MouseEvent::CLICK);
 }
 
-void collectButtons(const Sprite& sprite, std::vector<Point>& spots) {
+void collectButtons(const Sprite& sprite, std::vector<const DisplayObject*>& buttons) {
     for (const Ref<DisplayObject>& child : sprite.children()) {
-        if (child->visible() && wantsATap(*child)) {
-            const Point middle = child->stageBounds().center();
-            if (Rect{0, 0, Stage::kWidth, Stage::kHeight}.contains(middle)) {
-                spots.push_back(middle);
-            }
+        if (!child->visible()) {
+            continue;
         }
-        if (child->visible() && child->asSprite() != nullptr) {
-            collectButtons(*child->asSprite(), spots);
+        if (wantsATap(*child) &&
+            Rect{0, 0, Stage::kWidth, Stage::kHeight}.contains(child->stageBounds().center())) {
+            buttons.push_back(child.get());
+        }
+        if (child->asSprite() != nullptr) {
+            collectButtons(*child->asSprite(), buttons);
         }
     }
 }
 
 } // namespace
+
+std::vector<const DisplayObject*> buttonsInSight(const Sprite& sprite) {
+    std::vector<const DisplayObject*> buttons;
+    collectButtons(sprite, buttons);
+    return buttons;
+}
 
 void Monkey::act() {
     constexpr std::array kUpsets{&Monkey::strayPointerEvent, &Monkey::strayPointerEvent,
@@ -56,12 +69,16 @@ void Monkey::touch() {
     case 3:
         scrub();
         break;
-    default:
-        game_.frames(random_.below(kLongestPause));
+    default: {
+        const int pause = random_.below(kLongestPause);
+        note("frames " + std::to_string(pause));
+        game_.frames(pause);
+    }
     }
 }
 
 void Monkey::calmDown() {
+    note("calm down");
     runtime().pointer().cancel();
     game_.server().clearFaults();
     game_.setNetwork(true);
@@ -69,14 +86,17 @@ void Monkey::calmDown() {
 }
 
 void Monkey::tapAButton() {
-    std::vector<Point> spots;
-    collectButtons(game_.stage(), spots);
-    tap(spots.empty() ? anywhere() : spots[random_.below(static_cast<int>(spots.size()))]);
+    const std::vector<const DisplayObject*> buttons = buttonsInSight(game_.stage());
+    tap(buttons.empty()
+            ? anywhere()
+            : buttons[random_.below(static_cast<int>(buttons.size()))]->stageBounds().center());
 }
 
 void Monkey::tap(Point point) {
     // Now and then twice, with no frame between.
-    for (int times = oneIn(8) ? 2 : 1; times > 0; --times) {
+    const int taps = oneIn(8) ? 2 : 1;
+    note((taps == 2 ? "double tap " : "tap ") + describe(point));
+    for (int times = taps; times > 0; --times) {
         game_.move(point);
         game_.press(point);
         game_.frames(times == 1 ? random_.below(3) : 0);
@@ -92,6 +112,7 @@ void Monkey::scrub() {
     game_.press(middle);
     Point point = middle;
     const int strokes = random_.below(kLongestScrub);
+    note("scrub " + describe(middle) + " " + std::to_string(strokes) + " strokes");
     for (int stroke = 0; stroke < strokes; ++stroke) {
         point = middle + Point{random_.next() - 0.5, random_.next() - 0.5} * kLongestStroke;
         game_.move(point);
@@ -104,23 +125,32 @@ void Monkey::scrub() {
 // A press that is never released, or a release without a press.
 void Monkey::strayPointerEvent() {
     const Point point = anywhere();
-    oneIn(2) ? game_.press(point) : game_.release(point);
+    const bool press = oneIn(2);
+    note((press ? "stray press " : "stray release ") + describe(point));
+    press ? game_.press(point) : game_.release(point);
 }
 
 void Monkey::pressAKey() {
     constexpr std::array kKeys{Key::back, Key::menu, Key::search, Key::other};
-    runtime().keyPress(kKeys[random_.below(kKeys.size())]);
+    constexpr std::array kNames{"back", "menu", "search", "other"};
+    const int key = random_.below(kKeys.size());
+    note(std::string("key ") + kNames[key]);
+    runtime().keyPress(kKeys[key]);
 }
 
 void Monkey::changeFocus() {
+    const int pause = random_.below(kLongestPause);
+    note("away for " + std::to_string(pause) + " frames");
     runtime().deactivate();
-    game_.frames(random_.below(kLongestPause));
+    game_.frames(pause);
     runtime().activate();
     ++events_;
 }
 
 void Monkey::changeNetwork() {
-    game_.setNetwork(!oneIn(3));
+    const bool up = !oneIn(3);
+    note(up ? "network up" : "network down");
+    game_.setNetwork(up);
 }
 
 void Monkey::changeServer() {
@@ -129,9 +159,19 @@ void Monkey::changeServer() {
                             standin::Fault::wrong(200, "<html>Sign in to this network</html>"),
                             standin::Fault::wrong(200, R"({"total": 3, "games": [null, 1, {}]})")};
     if (oneIn(3)) {
-        game_.server().setFault("/", faults[random_.below(faults.size())]);
+        const int fault = random_.below(faults.size());
+        note("server fault " + std::to_string(fault));
+        game_.server().setFault("/", faults[fault]);
     } else {
+        note("server mended");
         game_.server().clearFaults();
+    }
+}
+
+void Monkey::note(std::string deed) {
+    recent_.push_back(std::move(deed));
+    if (recent_.size() > kDeedsRemembered) {
+        recent_.pop_front();
     }
 }
 

@@ -2,7 +2,14 @@
 
 #include "support/test_game.h"
 
+#include <deque>
+#include <string>
+
 namespace pawkeep::test {
+
+/// The visible objects that take a tap and whose middle lies on the screen, in the order of
+/// drawing.
+std::vector<const DisplayObject*> buttonsInSight(const Sprite& sprite);
 
 /// A seeded player who knows nothing of the game: it taps what looks like a button and what does
 /// not, scrubs, drags, presses keys, and takes away the focus, the network and the server.
@@ -19,6 +26,8 @@ public:
 
     /// How many pieces of input it has sent.
     long events() const { return events_; }
+    /// Its last few deeds, the oldest first, such as "tap 320 400" or "network down".
+    const std::deque<std::string>& recent() const { return recent_; }
 
 private:
     void tapAButton();
@@ -31,10 +40,12 @@ private:
     void changeServer();
     Point anywhere();
     bool oneIn(int count) { return random_.below(count) == 0; }
+    void note(std::string deed);
 
     TestGame& game_;
     Random random_;
     long events_ = 0;
+    std::deque<std::string> recent_;
 };
 
 } // namespace pawkeep::test

@@ -32,6 +32,9 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
+    /// How many display objects exist, on the stage or off it.
+    static std::size_t alive() { return LiveCount<DisplayObject>::alive(); }
+
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -167,6 +170,7 @@ private:
     /// It has heard that it was added to the stage, and not yet that it was removed.
     bool announced_ = false;
     bool hearsFrames_ = false;
+    [[no_unique_address]] LiveCount<DisplayObject> counted_;
 };
 
 } // namespace pawkeep

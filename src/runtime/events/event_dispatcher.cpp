@@ -12,6 +12,7 @@ struct EventDispatcher::Listener {
     Lease lease;
     Handler handler;
     ListenerOptions options;
+    [[no_unique_address]] LiveCount<Listener> counted;
 
     bool is(std::string_view otherType, const Owner* otherOwner, const std::string& identity,
             bool capture) const {
@@ -61,6 +62,10 @@ void EventDispatcher::removeWhere(const std::function<bool(const Listener&)>& un
         releaseLater(listener);
         return true;
     });
+}
+
+std::size_t EventDispatcher::listenersAlive() {
+    return LiveCount<Listener>::alive();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {

@@ -2,6 +2,7 @@
 
 #include "runtime/events/event.h"
 #include "runtime/events/handler.h"
+#include "runtime/live_count.h"
 #include "runtime/owner.h"
 
 #include <memory>
@@ -42,6 +43,9 @@ public:
 
     bool hasEventListener(std::string_view type) const;
     std::size_t listenerCount() const;
+    /// How many listeners all dispatchers hold, with those of ended owners that are not yet
+    /// dropped.
+    static std::size_t listenersAlive();
 
     /// False when a listener prevented the default.
     bool dispatchEvent(Event& event);
