@@ -27,7 +27,8 @@ cd /
 "$prefix/bin/pawkeep" --help | grep -q -- --data-dir || fail "pawkeep --help says nothing of its options"
 # Past the loading screen, and a sound heard from the installed library.
 answers=$(printf 'wait 6000\ntap 640 400\nwait 500\ntree\n' |
-    "$prefix/bin/pawkeep-drive" --data-dir "$data" --offline)
+    "$prefix/bin/pawkeep-drive" --data-dir "$data" --offline 2>"$data/trace") ||
+    fail "the installed driver failed: $(tail -n 5 "$data/trace")"
 [[ $(head -n 3 <<<"$answers") == $'ok\nok\nok' ]] || fail "the driver answered: $answers"
 grep -q '"name":"root"' <<<"$answers" || fail "the installed game shows no root: $answers"
 echo "The installed game runs from / and finds its assets in $prefix/share/pawkeep."

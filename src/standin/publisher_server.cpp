@@ -173,9 +173,9 @@ private:
             json creatives = json::array();
             for (const json& creative : catalogue_["creatives"]) {
                 const std::string ratio = std::to_string(creative["ratio"].get<int>());
-                creatives.push_back({{"ratio", creative["ratio"]},
-                                     {"creative_url", base() + "/publisher/creatives/" + slug +
-                                                          "_" + ratio + ".png"}});
+                std::string url = base();
+                url += "/publisher/creatives/" + slug + "_" + ratio + ".png";
+                creatives.push_back({{"ratio", creative["ratio"]}, {"creative_url", url}});
             }
             list.push_back({{"creative_set", creatives},
                             {"campaign_id", campaignOf(index)},

@@ -42,6 +42,7 @@ void clearTheWay(TestGame& game) {
 }
 
 void tapToScreen(TestGame& game, std::string_view button, const std::string& label) {
+    clearTheWay(game);
     game.tap(button);
     awaitScreen(game, label);
 }

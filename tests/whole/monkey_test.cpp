@@ -43,16 +43,26 @@ std::string sightOf(TestGame& game) {
     return sight;
 }
 
-/// Tries a few of the buttons in sight, and then the back key, until what is on the screen
-/// changes. Answers what did it, or nothing.
+/// Where a finger reaches the buttons in sight that nothing covers.
+std::vector<Point> reachableButtons(TestGame& game) {
+    std::vector<Point> spots;
+    for (const DisplayObject* button : buttonsInSight(game.stage())) {
+        try {
+            spots.push_back(game.reach(*button));
+        } catch (const std::runtime_error&) {
+            // Covered, or too small to find: no player would tap it either.
+        }
+    }
+    return spots;
+}
+
+/// Tries some of the buttons that a finger reaches, and then the back key, until what is on the
+/// screen changes. Answers what did it, or nothing.
 std::optional<std::string> findAWayOn(TestGame& game, Random& random) {
     game.wait(kSettling);
     const std::string before = sightOf(game);
     const auto changed = [&] { return game.runtime().hasExited() || sightOf(game) != before; };
-    std::vector<Point> spots;
-    for (const DisplayObject* button : buttonsInSight(game.stage())) {
-        spots.push_back(button->stageBounds().center());
-    }
+    std::vector<Point> spots = reachableButtons(game);
     for (int tried = 0; tried < kButtonsTried && !spots.empty(); ++tried) {
         const auto spot = spots.begin() + random.below(static_cast<int>(spots.size()));
         const Point point = *spot;

@@ -74,8 +74,8 @@ void endFullDisk() {
     setrlimit(RLIMIT_FSIZE, &unlimited);
 }
 
-/// Plays the menu, the picker, the start page and a loss of focus. Gives what went wrong, if
-/// anything.
+/// Plays the menu, the picker, the start page, a salon and a loss of focus. Gives what went wrong,
+/// if anything.
 std::string playOn(const fs::path& data) {
     std::string problems;
     try {
@@ -87,6 +87,8 @@ std::string playOn(const fs::path& data) {
         tapToScreen(game, "back_btn", "mainlevelpage");
         tapToScreen(game, "home_btn", "startpage");
         playToMenu(game);
+        pickTile(game, 5);
+        game.wait(3000);
         game.runtime().deactivate();
         game.runtime().activate();
         game.wait(1000);

@@ -11,8 +11,11 @@ namespace pawkeep {
 
 DisplayObject::DisplayObject() = default;
 
+// Only the count of the mask's users needs mending: the handle ends with this object.
 DisplayObject::~DisplayObject() {
-    setMask(nullptr);
+    if (mask_) {
+        --mask_->maskUsers_;
+    }
 }
 
 DisplayObject* DisplayObject::parentObject() const {

@@ -3,6 +3,7 @@
 #include "runtime/callback.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -202,10 +203,10 @@ DisplayObject* Sprite::pointerTarget(Point local, Point stagePoint) {
     if (!mouseChildren_) {
         return mouseEnabled() && covers(local) ? this : nullptr;
     }
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        const std::optional<Point> within = pointWithin(**child, local);
-        if (within && !maskedOut(**child, stagePoint)) {
-            if (DisplayObject* target = (*child)->pointerTarget(*within, stagePoint)) {
+    for (const Ref<DisplayObject>& child : std::views::reverse(children_)) {
+        const std::optional<Point> within = pointWithin(*child, local);
+        if (within && !maskedOut(*child, stagePoint)) {
+            if (DisplayObject* target = child->pointerTarget(*within, stagePoint)) {
                 return target;
             }
         }
