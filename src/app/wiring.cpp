@@ -7,7 +7,7 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
-#include "salon/steps/salon_steps.h"
+#include "salon/steps/step_symbols.h"
 #include "setting_values.h"
 #include "shell/shell_symbols.h"
 #include "standin/consent_server.h"

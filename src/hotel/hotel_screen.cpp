@@ -17,6 +17,7 @@ constexpr int kGameOversPerHouseAd = 3;
 /// The walker's layer goes below this many of the screen's topmost children: the panels.
 constexpr int kPanelsAboveFloor = 5;
 constexpr int kPausedPanel = 4;
+constexpr double kResting = 0.55;
 
 // The walker's arguments, as the set-up panel of the hotel's first release wrote them.
 constexpr int kUnitSize = 1;
@@ -223,6 +224,7 @@ bool HotelScreen::buyTime(int seconds, int price) {
 void HotelScreen::pushUIEvent() {
     MovieClip& pause = child("pase");
     pause.setButtonMode(true);
+    pause.setAlpha(1);
     pause.addEventListener(MouseEvent::CLICK, this, &HotelScreen::onPause);
     MovieClip& shop = child("shandian");
     shop.setButtonMode(true);
@@ -234,6 +236,8 @@ void HotelScreen::UIdistory() {
         child(button).setButtonMode(false);
         child(button).removeEventListeners(MouseEvent::CLICK, this);
     }
+    // Faded while it does nothing, so that a child does not wonder why.
+    child("pase").setAlpha(kResting);
 }
 
 void HotelScreen::onPause() {

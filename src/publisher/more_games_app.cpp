@@ -4,6 +4,7 @@
 #include "publisher/construct/more_games_view.h"
 #include "publisher/publisher_consent.h"
 #include "publisher/utils/picture_fetch.h"
+#include "publisher/utils/split.h"
 #include "publisher/utils/storage.h"
 #include "publisher/velmora.h"
 #include "runtime/display/stage.h"
@@ -11,7 +12,6 @@
 #include "runtime/trace.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace pawkeep {
 namespace {
@@ -92,8 +92,7 @@ void MoreGamesApp::loadStoredList() {
     if (!list || list->empty()) {
         return;
     }
-    for (const auto part : std::views::split(std::string_view(*list), ',')) {
-        const std::string key(part.begin(), part.end());
+    for (const std::string& key : splitAt(*list, ',')) {
         const std::optional<std::string> place = entryFolderOf(key);
         if (!place || entries_.contains(key)) {
             continue;

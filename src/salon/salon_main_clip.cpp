@@ -1,7 +1,10 @@
 #include "salon/salon_main_clip.h"
 
 #include "runtime/time/timer.h"
+#include "runtime/trace.h"
+#include "salon/pet_dress.h"
 #include "salon/salon_controller.h"
+#include "webgame/data_vo.h"
 #include "webgame/game_host.h"
 
 namespace pawkeep {
@@ -13,7 +16,15 @@ SalonMainClip::SalonMainClip(const ClipArt& art, const Salon* salon)
     if (salon_.moreGamesFrame > 0) {
         addFrameScript(salon_.moreGamesFrame, [this] { wireMoreGames(); });
     }
-    addFrameScript(salon_.dressFrame(), [this] { wireShow(); });
+    addFrameScript(salon_.dressFrame(), [this] { enterDressFrame(); });
+    addFrameScript(salon_.finalFrame(), [this] { enterFinalFrame(); });
+}
+
+void SalonMainClip::savefunn() {
+    const MovieClip& pet = child("pet");
+    dvar1 = dressPart(pet, salon_, 1).currentFrame();
+    dvar2 = dressPart(pet, salon_, 2).currentFrame();
+    dvar3 = dressPart(pet, salon_, 3).currentFrame();
 }
 
 void SalonMainClip::resetOutfit() {
@@ -36,10 +47,77 @@ void SalonMainClip::wireMoreGames() {
     });
 }
 
+void SalonMainClip::enterDressFrame() {
+    if (!salon_.advanceAfterPress) {
+        wireShow();
+    }
+    stop();
+    const SalonWardrobe& kit = salon_.wardrobe;
+    wardrobe_ =
+        std::make_unique<ItemMenu>(*this,
+                                   ItemMenu::Settings{.unlockPrefix = kit.unlockPrefix,
+                                                      .categories = kit.categories,
+                                                      .waitingFrame = kit.waitingFrame,
+                                                      .stripX = kit.stripX,
+                                                      .pageInX = kit.pageInX,
+                                                      .pageOutX = kit.pageOutX,
+                                                      .items = kit.itemsPerPage,
+                                                      .openAfterSlideIn = false,
+                                                      .slideOut = ease::quadOut},
+                                   [this](int page, int item) { chooseFromStrip(page, item); });
+    savefunn();
+    if (salon_.advanceAfterPress) {
+        wireShow();
+    }
+}
+
 void SalonMainClip::wireShow() {
     MovieClip& show = child("btnShow");
-    show.setButtonMode(true);
-    show.addEventListener(MouseEvent::MOUSE_DOWN, this, &SalonMainClip::advance);
+    if (salon_.advanceAfterPress) {
+        show.setButtonMode(true);
+    }
+    show.addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
+        // The show wears what the pet wears when Show is pressed, through either wardrobe.
+        savefunn();
+        advance();
+    });
+}
+
+void SalonMainClip::chooseFromStrip(int page, int item) {
+    if (const int category = categoryOf(partName(page))) {
+        const int frame = item + 1;
+        dressPart(child("pet"), salon_, category).gotoAndStop(frame);
+        DataVo::getInstance().data[partName(category)] = frame;
+    }
+    child("btnShow").setVisible(true);
+    savefunn();
+}
+
+void SalonMainClip::enterFinalFrame() {
+    wardrobe_ = nullptr;
+    if (salon_.advanceAfterPress) {
+        setTimeout(this, kOutfitDelayMs, [this] { ddelay(); });
+    }
+    trace("showInterstitialAds");
+    gameHost().setBannerVisibility(false);
+    gameHost().showHouseInterstitial();
+    MovieClip& replay = child("btnReplay");
+    if (salon_.advanceAfterPress) {
+        replay.setButtonMode(true);
+        replay.addEventListener(MouseEvent::MOUSE_DOWN, this,
+                                [this] { setTimeout(this, 0, [] { gameHost().removefun(); }); });
+    } else {
+        replay.addEventListener(MouseEvent::MOUSE_DOWN, this, [] { gameHost().removefun(); });
+        setTimeout(this, kOutfitDelayMs, [this] { ddelay(); });
+    }
+}
+
+void SalonMainClip::ddelay() {
+    const MovieClip& pet = child("stepMC.pet");
+    const int outfit[] = {dvar1, dvar2, dvar3};
+    for (int category = 1; category <= 3; ++category) {
+        dressPart(pet, salon_, category).gotoAndStop(outfit[category - 1]);
+    }
 }
 
 void SalonMainClip::advance() {

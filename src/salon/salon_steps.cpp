@@ -1,21 +1,26 @@
 #include "salon/salon_steps.h"
 
+#include "salon/dress_step.h"
+#include "salon/final_show_step.h"
+#include "salon/pet_choosers.h"
+
 namespace pawkeep {
 namespace {
 
-/// Holds the place of a step that has no work on its frame.
-class QuietStep : public IGameStep {
-public:
-    void play(MovieClip& /*main*/) override {}
-    void dispose() override {}
-};
+template <class Step>
+StepClass stepFor(const Salon& salon) {
+    return [&salon] { return std::make_shared<Step>(salon); };
+}
 
 StepClass stepOf(SalonScreen screen, const Salon& salon) {
     switch (screen) {
     case SalonScreen::choosePet:
+        return salon.chooser == PetChooser::carousel ? stepClass<PetCarousel>()
+                                                     : stepClass<PetBoard>();
     case SalonScreen::dressUp:
+        return stepFor<DressStep>(salon);
     case SalonScreen::finalShow:
-        return stepClass<QuietStep>();
+        return stepFor<FinalShowStep>(salon);
     default:
         return groomingStep(screen, salon);
     }

@@ -3,6 +3,7 @@
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/art_clips.h"
 #include "salon/btn_more_game.h"
+#include "salon/dress_panel.h"
 #include "salon/kit_boxes.h"
 #include "salon/progress_bar.h"
 #include "salon/salon_controller.h"
@@ -18,9 +19,10 @@ void bindSalonKitSymbols(SymbolClasses& classes) {
     bindSalonArtClips(classes);
 }
 
-void bindSalonSymbols(SymbolClasses& classes, const Salon& salon, const char* mainClip) {
+void bindSalonSymbols(SymbolClasses& classes, const Salon& salon, const SalonSymbols& names) {
     classes.bind<SalonController>("GameMain" + std::to_string(salon.number), &salon);
-    classes.bind<SalonMainClip>(mainClip, &salon);
+    classes.bind<SalonMainClip>(names.mainClip, &salon);
+    classes.bind<DressPanel>(names.dressPanel, &salon);
 }
 
 } // namespace pawkeep

@@ -98,6 +98,8 @@ private:
     void follow(DisplayObject& clip, bool swings);
     void stopFollowing(DisplayObject& clip);
     void updateBar(double value, double maximum, int scale);
+    /// After the last tap: the tool goes, and the scene plays on.
+    void putToolAwayAndPlayOn();
 
     // Carrying.
     void ond2(MovieClip& item);

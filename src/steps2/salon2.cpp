@@ -14,12 +14,25 @@ const Salon& salon2() {
                   petting, dressUp, finalShow},
         .advanceAfterPress = true,
         .moreGamesFrame = 9,
+        .chooser = PetChooser::carousel,
+        .finalMorePops = false,
+        .petParts = {},
+        .dressParts = {"innerPet.p1", "innerPet.p2", "innerPet.p3"},
+        .wardrobe = {.itemsPerPage = 36,
+                     .unlockPrefix = "recipe2item",
+                     .stripX = 312,
+                     .pageOutX = 1500,
+                     .pageInX = 307,
+                     .copyPrefix = "Item",
+                     .pagedPanel = true,
+                     .moreGames = true},
     };
     return salon;
 }
 
 void bindSalon2Symbols(SymbolClasses& classes) {
-    bindSalonSymbols(classes, salon2(), "Main_573");
+    bindSalonSymbols(classes, salon2(),
+                     {.mainClip = "Main_573", .dressPanel = "DressControllerPanelgame2"});
 }
 
 } // namespace pawkeep

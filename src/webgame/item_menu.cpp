@@ -1,6 +1,7 @@
 #include "webgame/item_menu.h"
 
 #include "runtime/motion/tweens.h"
+#include "runtime/storage/store.h"
 #include "runtime/time/timer.h"
 #include "webgame/game_host.h"
 
@@ -13,7 +14,8 @@ constexpr double kSlideInDelayMs = 500;
 constexpr double kStripSeconds = 1;
 constexpr double kPageSeconds = 0.5;
 constexpr int kRefreshFrame = 8;
-constexpr int kMostItems = 9;
+constexpr int kFreeLook = 1;
+constexpr int kLockedLook = 2;
 
 int numberIn(std::string_view name) {
     int number = 0;
@@ -28,31 +30,38 @@ int numberIn(std::string_view name) {
 ItemMenu::ItemMenu(MovieClip& main, Settings settings, ChoiceHandler onChoice)
     : settings_(std::move(settings)), onChoice_(std::move(onChoice)), strip_(main.child("panel")),
       container_(main.child("panel1")), page_(main.child("panel1.panel1")),
-      drag_([this] { removeeventfun(); }, [this] { strfun(); }) {
+      drag_([this] { removeeventfun(); }, [this] { addeventfun(); }) {
+    if (settings_.lockedCategories == 0) {
+        settings_.lockedCategories = settings_.categories;
+    }
     page_->gotoAndStop(settings_.waitingFrame);
     drag_.setScroller(*page_);
-    setTimeout(this, kSlideInDelayMs, [this] { startf(); });
+    setTimeout(this, kSlideInDelayMs, [this] { strfun(); });
 }
 
-void ItemMenu::startf() {
+void ItemMenu::strfun() {
     if (!strip_ || !container_) {
         return;
     }
     tweenTo(this, *strip_, kStripSeconds,
-            {.x = settings_.stripX, .ease = ease::quadOut, .onComplete = [this] {
-                 // Only while the menu is still shown.
-                 if (!strip_ || strip_->stage() == nullptr) {
-                     return;
-                 }
-                 for (int category = 1; category <= settings_.categories; ++category) {
-                     DisplayObject& button =
-                         strip_->child<DisplayObject>("panel.c" + std::to_string(category));
-                     button.setButtonMode(true);
-                     button.addEventListener(MouseEvent::CLICK, this, &ItemMenu::clickFunc1);
-                 }
-             }});
+            {.x = settings_.stripX, .onComplete = [this] { startf(); }});
     container_->child<DisplayObject>("close_bt")
         .addEventListener(MouseEvent::MOUSE_DOWN, this, &ItemMenu::panelcloseFun1);
+}
+
+void ItemMenu::startf() {
+    // Only while the menu is still shown.
+    if (!strip_ || strip_->stage() == nullptr) {
+        return;
+    }
+    for (int category = 1; category <= settings_.categories; ++category) {
+        auto* button = strip_->find<DisplayObject>("panel.c" + std::to_string(category));
+        if (button == nullptr) {
+            return;
+        }
+        button->setButtonMode(true);
+        button->addEventListener(MouseEvent::CLICK, this, &ItemMenu::clickFunc1);
+    }
 }
 
 void ItemMenu::clickFunc1(Event& tap) {
@@ -60,68 +69,43 @@ void ItemMenu::clickFunc1(Event& tap) {
     if (page_->currentFrame() == category_) {
         return;
     }
-    tweenTo(this, *container_, kPageSeconds,
-            {.x = settings_.pageOutX, .ease = ease::quadIn, .onComplete = [this] {
-                 tweenTo(this, *container_, kPageSeconds,
-                         {.x = settings_.pageInX, .ease = ease::quadOut, .onComplete = [this] {
-                              openPage();
-                          }});
-             }});
+    tweenTo(
+        this, *container_, kPageSeconds,
+        {.x = settings_.pageOutX, .ease = settings_.slideOut, .onComplete = [this] { slideIn(); }});
+}
+
+void ItemMenu::slideIn() {
+    // A later tap while the container slides has replaced the category: its page is the one shown.
+    if (settings_.openAfterSlideIn) {
+        tweenTo(this, *container_, kPageSeconds,
+                {.x = settings_.pageInX, .onComplete = [this] { openPage(); }});
+    } else {
+        tweenTo(this, *container_, kPageSeconds, {.x = settings_.pageInX});
+        openPage();
+    }
 }
 
 void ItemMenu::openPage() {
     page_->gotoAndStop(category_);
     drag_.setScroller(*page_);
-    addeventfun();
+    drawLooks();
+    armItems();
 }
 
 void ItemMenu::panelcloseFun1() {
     tweenTo(this, *container_, kPageSeconds,
-            {.x = settings_.pageOutX, .ease = ease::quadIn, .onComplete = [this] {
+            {.x = settings_.pageOutX, .ease = settings_.slideOut, .onComplete = [this] {
                  page_->gotoAndStop(page_->totalFrames());
              }});
 }
 
-void ItemMenu::strfun() {
-    // After a drag, the page is drawn afresh so that its items answer taps again.
+void ItemMenu::addeventfun() {
+    // After a release on the page, the page is drawn afresh so that its items answer taps again.
     if (category_ < 1 || category_ > settings_.categories) {
         return;
     }
     page_->gotoAndStop(kRefreshFrame);
     page_->gotoAndStop(category_);
-    addeventfun();
-}
-
-std::vector<MovieClip*> ItemMenu::items() const {
-    std::vector<MovieClip*> found;
-    for (int item = 1; page_ && item <= kMostItems; ++item) {
-        if (MovieClip* clip = page_->find("c" + std::to_string(item))) {
-            found.push_back(clip);
-        }
-    }
-    return found;
-}
-
-std::string ItemMenu::unlockKey(int category) const {
-    return settings_.unlockPrefix + std::to_string(category);
-}
-
-void ItemMenu::drawLooks() {
-    const int category = page_->currentFrame();
-    const bool locked = gameHost().sharedObj().getInt(unlockKey(category)).value_or(0) == 0;
-    for (MovieClip* item : items()) {
-        item->gotoAndStop(locked && numberIn(item->name()) % 2 == 0 ? 2 : 1);
-    }
-}
-
-void ItemMenu::armItems() {
-    for (MovieClip* item : items()) {
-        item->setButtonMode(true);
-        item->addEventListener(MouseEvent::CLICK, this, &ItemMenu::dragFunc);
-    }
-}
-
-void ItemMenu::addeventfun() {
     drawLooks();
     armItems();
 }
@@ -133,10 +117,34 @@ void ItemMenu::removeeventfun() {
     }
 }
 
+void ItemMenu::drawLooks() {
+    const int category = page_->currentFrame();
+    // A category whose key is missing is free.
+    const bool locked =
+        hasLocks(category) && gameHost().sharedObj().getInt(unlockKey(category)) == 0;
+    for (MovieClip* item : items()) {
+        item->gotoAndStop(locked && numberIn(item->name()) % 2 == 0 ? kLockedLook : kFreeLook);
+    }
+}
+
+void ItemMenu::armItems() {
+    if (!hasLocks(page_->currentFrame())) {
+        return;
+    }
+    for (MovieClip* item : items()) {
+        item->setButtonMode(true);
+        item->addEventListener(MouseEvent::CLICK, this, &ItemMenu::dragFunc);
+    }
+}
+
+bool ItemMenu::hasLocks(int category) const {
+    return category >= 1 && category <= settings_.lockedCategories;
+}
+
 void ItemMenu::dragFunc(Event& tap) {
     auto* item = tap.currentTarget<MovieClip>();
     const int category = page_->currentFrame();
-    if (item->currentFrame() == 1) {
+    if (item->currentFrame() == kFreeLook) {
         onChoice_(category, numberIn(item->name()));
     } else {
         requestUnlock(category);
@@ -162,6 +170,20 @@ void ItemMenu::unlock(int category) {
     if (page_ && page_->currentFrame() == category) {
         drawLooks();
     }
+}
+
+std::vector<MovieClip*> ItemMenu::items() const {
+    std::vector<MovieClip*> found;
+    for (int item = 1; page_ && item <= settings_.items; ++item) {
+        if (MovieClip* clip = page_->find("c" + std::to_string(item))) {
+            found.push_back(clip);
+        }
+    }
+    return found;
+}
+
+std::string ItemMenu::unlockKey(int category) const {
+    return settings_.unlockPrefix + std::to_string(category);
 }
 
 } // namespace pawkeep

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "runtime/motion/ease.h"
 #include "webgame/page_drag.h"
 
+#include <functional>
 #include <vector>
 
 namespace pawkeep {
 
 /// A dress-up menu: a strip of category buttons that slides in, and a sliding, scrolling page of
 /// items for each category. Even-numbered items are locked until a rewarded advertisement has been
-/// watched for their category. It works from its construction until its art leaves the stage.
+/// watched for their category, and stay free from then on. It works from its construction until it
+/// is destroyed; its art must live that long.
 ///
 /// The art, in the clip given: `panel.panel` with the buttons `c1`...; `panel1` with `close_bt` and
 /// the page clip `panel1`. The page clip's frame k holds the items `c1`... of category k (frame 1
@@ -18,15 +21,23 @@ public:
     struct Settings {
         /// With a category's number after it, the key of its unlock in the root's store.
         std::string unlockPrefix;
+        /// The strip's buttons, as far as the art has them.
         int categories = 0;
         /// The page clip's frame until a category is chosen.
         int waitingFrame = 0;
         double stripX = 0;
         double pageInX = 0;
         double pageOutX = 0;
+        /// Items on each page.
+        int items = 9;
+        /// The categories 1 to this have lockable items, and their items take taps; 0 for all.
+        int lockedCategories = 0;
+        /// Whether a chosen page opens once its container has slid in, or as it starts to.
+        bool openAfterSlideIn = true;
+        Ease slideOut = ease::quadIn;
     };
 
-    /// Hears the tap on a free item. Both numbers count from 1.
+    /// Hears the tap on a free item: the page's frame and the item's number, both from 1.
     using ChoiceHandler = std::function<void(int category, int item)>;
 
     ItemMenu(MovieClip& main, Settings settings, ChoiceHandler onChoice);
@@ -35,6 +46,7 @@ private:
     void strfun();
     void startf();
     void clickFunc1(Event& tap);
+    void slideIn();
     void openPage();
     void panelcloseFun1();
     void dragFunc(Event& tap);
@@ -45,6 +57,7 @@ private:
 
     void drawLooks();
     void armItems();
+    bool hasLocks(int category) const;
     std::vector<MovieClip*> items() const;
     std::string unlockKey(int category) const;
 

@@ -39,6 +39,8 @@ TEST(HotelDay, AnIdleSitterLosesAndTheLevelStartsOverFromWhatItBeganWith) {
     EXPECT_EQ(game.stored(), record(5, 700, 1200));
     EXPECT_EQ(game.screen().child<hotel::PAnimate>("pla").ztai(), hotel::PAnimate::kLost);
     EXPECT_EQ(bar.Time(), "00:00");
+    game.tap(*findDeep(game.screen().child("win"), "btnMore"));
+    EXPECT_EQ(game.host().moreGames, 1);
 
     playAgain(game);
     EXPECT_EQ(game.screen().child("win").currentFrame(), 1);

@@ -127,10 +127,7 @@ TEST(HotelPlay, PauseAndHomeInEveryPhaseLeaveNothingStuckOrSounding) {
             ASSERT_TRUE(player.playUntil(
                 screen, [&] { return phase.reached(view); }, kLongestLevel));
         }
-        if (phase.name == std::string_view("bathing") ||
-            phase.name == std::string_view("walking")) {
-            game.keepPicture(std::string("hotel-busy-") + phase.name);
-        }
+        game.keepPicture(std::string("hotel-phase-") + phase.name);
 
         const bool clockRan = screen.clockRuns();
         game.tap(screen.child("pase"));

@@ -44,6 +44,18 @@ TEST(HotelMarkers, QueueWalksAndASecondTapTakesOnlyItsOwnOut) {
     EXPECT_FALSE(screen.child("mc_laji").visible());
 }
 
+TEST(HotelMarkers, AWalkWithNoRouteLeavesTheSitterFreeForTheNextTap) {
+    HotelOnStage game;
+    hotel::Game& walker = game.screen().game();
+    game.screen().child("tip13").gotoAndStop(1);
+    walker.queue("tip13", {30, 23}); // inside the yard, off the floor
+    walker.onGo();
+    EXPECT_FALSE(walker.isMove());
+    EXPECT_EQ(game.screen().child("tip13").currentFrame(), 2);
+    game.tap("tip0");
+    EXPECT_TRUE(walker.isMove());
+}
+
 TEST(HotelBar, FillsItsTaskBarAndMirrorsLevelAndCoinsOnly) {
     HotelOnStage game;
     hotel::UIbar& bar = game.screen().uibar();
@@ -65,6 +77,9 @@ TEST(HotelBar, FillsItsTaskBarAndMirrorsLevelAndCoinsOnly) {
     EXPECT_EQ(bar.child<TextField>("lv").text(), "17/16");
     EXPECT_EQ(bar.child<TextField>("jinbi").text(), "250");
     EXPECT_EQ(game.host().mirrored, std::pair(17, 250));
+
+    game.tap("more");
+    EXPECT_EQ(game.host().moreGames, 1);
 }
 
 } // namespace

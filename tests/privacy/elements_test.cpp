@@ -180,3 +180,39 @@ TEST(ParentalTask, AsksForTheMissingPartOfASubtraction) {
 
 } // namespace
 } // namespace pawkeep::test
+
+namespace pawkeep::test {
+namespace {
+
+// Each kind on the popup's panel, where a finger can reach it.
+TEST(PopupKinds, StandOnThePanelWithinReach) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"wheel", "scroll_a:{ x:'-80', y:'20' }"},
+        {"one-tap", "agebtns20_a:{ x:'0', y:'40' }"},
+        {"keypad", "agebtns9_a:{ x:'0', y:'40' }"},
+        {"task", "prtask_a:{ x:'0', y:'30' }"},
+        {"texts", "txt_a:{ text:'Read our <a color=0x2F7FC0 underline=1 onPress=[goto=privacy;]>"
+                  "privacy policy</a>', textSize:'30', width:'600', height:'50', x:'-300', "
+                  "y:'-60', align:'center' } pic_a:{ defPic:'BmpFlagUp', x:'-300', y:'40' } "
+                  "vec_a:{ defPic:'VecBgBlue', x:'-180', y:'40', scale:'0.6' } "
+                  "btn_a:{ text:'OK', textColor:'0x5B3A29', color:'#7FD6A4', x:'60', y:'80' }"},
+    };
+    for (const auto& [kind, element] : kinds) {
+        PopupBench bench;
+        bench.ctrl->setScale(1);
+        bench.show("pic_bg:{ defPic:'BmpBgHoney', x:'-440', y:'-290' } txt_title:{ "
+                   "text:'A popup', textSize:'44', align:'center', width:'600', height:'66', "
+                   "x:'-300', y:'-262' } " +
+                   std::string(element));
+        bench.keepPicture(std::string("consent-kind-") + kind);
+        // Texts take no pointer, and the panel lies under everything.
+        for (const auto& child : bench.ctrl->curPopUp().children()) {
+            if (!child->name().starts_with("txt_") && child->name() != "pic_bg") {
+                EXPECT_NO_THROW(bench.reach(*child)) << kind << " " << child->name();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace pawkeep::test

@@ -25,6 +25,7 @@ struct PopupBench : TestGame {
         ctrl = make<CtrlEU>(host);
         stage().addChild(ctrl);
         ctrl->setPosition(640, 384);
+        ctrl->aspectStageWH = 1280.0 / 768;
     }
 
     /// An element of the shown popup; throws when there is none.

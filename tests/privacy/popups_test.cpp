@@ -70,7 +70,6 @@ TEST(ConsentPopups, ShowNoShadeForTheDefaultScript) {
 
 TEST(ConsentPopups, FitTheScreenOnceWhateverTheNumberOfScripts) {
     PopupBench bench({.size = WindowSize{1920, 1080}});
-    bench.ctrl->aspectStageWH = 1280.0 / 768;
     bench.show("ctrl_a:{ }");
     EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleY(), 1.19);
     EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleX(), 1.115625);

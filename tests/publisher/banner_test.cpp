@@ -58,6 +58,25 @@ TEST(PublisherBanner, TurnsInTheLeaveDialogAndOpensTheTappedGame) {
     EXPECT_THAT(impressions(game), ElementsAre("104"));
 }
 
+TEST(HouseInterstitialInTheRoot, ExcusesTheLossOfFocusWhileItIsUpAndGivesTheStartPageBack) {
+    TestGame game;
+    launchToStartPage(game);
+    game.wait(5000);
+    Main& root = game.stage().child<Main>("root");
+    root.showHouseInterstitial();
+    EXPECT_TRUE(root.velmoraInterstitial());
+    ASSERT_TRUE(game.waitUntil([&] { return game.seen("creative") != nullptr; }, 3000));
+    game.wait(1500);
+    game.keepPicture("house-interstitial-over-start-page");
+    EXPECT_FALSE(game.seen("play_mc"));
+
+    game.tap("close");
+    game.wait(2000);
+    EXPECT_FALSE(root.velmoraInterstitial());
+    EXPECT_EQ(game.seen("houseInterstitial"), nullptr);
+    EXPECT_NE(game.seen("play_mc"), nullptr);
+}
+
 TEST(PublisherBanner, LaysThreeIconsOutInAPlaceholder) {
     Publisher game;
     game.start();

@@ -1,6 +1,7 @@
 #include "publisher/construct/more_games_view.h"
 #include "publisher/more_games_app.h"
 #include "publisher_fixture.h"
+#include "runtime/storage/folders.h"
 #include "runtime/text/text_field.h"
 #include "support/temporary_folder.h"
 
@@ -131,6 +132,21 @@ TEST(MoreGames, OpenOfflineFromWhatTheLastRunKept) {
     EXPECT_EQ(offline.visibleTitles().front(), "Splashy Whale (sample)");
     EXPECT_NE(offline.seen("icon"), nullptr);
     offline.keepPicture("more-games-offline");
+}
+
+TEST(MoreGames, SkipStoredEntriesThatAreMissingBrokenOrOutsideTheirFolder) {
+    Shown game({.offline = true});
+    const Folder& documents = game.runtime().folders().documents;
+    const std::string folder = "corvanta/moreApps/";
+    documents.writeString(folder + "list_" + Publisher::key() + ".jsn",
+                          "30_101,../../x_1,31_102,31_103,32_104");
+    documents.writeString(folder + "30/101/info.jsn",
+                          R"({"campaign_id":30,"id_game":101,"title":"Kept","icon_loaded":false})");
+    documents.writeString(folder + "31/102/info.jsn", R"({"campaign_id":31,)");
+    documents.writeBytes(folder + "32/104/info.jsn", "\x01");
+    game.start();
+    EXPECT_THAT(VelMora::hub().moreGames->viewList(), ElementsAre("30_101"));
+    EXPECT_TRUE(VelMora::moreGamesEnable());
 }
 
 TEST(MoreGames, NeverOpenWithoutAListAndNoDismissalWhenClosed) {

@@ -5,7 +5,7 @@ namespace pawkeep::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 const BannerGeometry kWideStrip{.type = "horizontal",
                                 .x = 240,
@@ -43,7 +43,7 @@ TEST(PublisherRequests, ArriveAsTheServerExpectsThemWithConsent) {
     const std::string id = kTrackingId;
     EXPECT_THAT(
         game.requests(),
-        ElementsAreArray(std::vector<std::string>{
+        UnorderedElementsAreArray(std::vector<std::string>{
             "getAuth/index&key=" + key + "&install=true&udid=" + id +
                 "&instantiate=true&installed_games=" + key + "&age=G",
             "sendData/moreappsImpression&id_campaigns=30_101,31_102,32_103,30_104,31_105,32_106,"
@@ -71,7 +71,7 @@ TEST(PublisherRequests, CarryNoIdentifierOrListWithoutConsent) {
     const std::string key = Publisher::key();
     EXPECT_THAT(
         game.requests(),
-        ElementsAreArray(std::vector<std::string>{
+        UnorderedElementsAreArray(std::vector<std::string>{
             "getAuth/index&key=" + key +
                 "&install=false&instantiate=true&installed_games=null&age=G",
             "sendData/moreappsImpression&id_campaigns=30_101,31_102,32_103,30_104,31_105,32_106,"

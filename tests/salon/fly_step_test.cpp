@@ -1,6 +1,12 @@
 #include "runtime/display/shape.h"
+#include "runtime/motion/tweens.h"
+#include "salon/grooming_fixture.h"
+#include "salon/steps/fly_step.h"
 #include "salon/tools/beat.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
 #include "support/test_game.h"
+#include "webgame/music_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +87,57 @@ TEST(Beat, OneSwingSwatsEveryFlyUnderItsFaceOnceAndARestartedSwingStrikesOnce) {
     beat.startSkill();
     game.frames(beat.totalFrames());
     EXPECT_EQ(changes, 2);
+}
+
+TEST(FlyStep, EveryFlySwattedFillsTheBarAndThenTheSwatterIsPutAway) {
+    for (const auto& [salon, flies] : {std::pair{&salon2(), 7}, {&salon3(), 5}}) {
+        SCOPED_TRACE(salon->number);
+        TestGame game;
+        GroomingScreen screen(game, *salon, SalonScreen::swatFlies);
+        EXPECT_EQ(screen.bar().total(), flies);
+        const auto& beat = screen.main().child<Beat>("beat");
+        for (HouseFly* fly : screen.main().childrenOf<HouseFly>()) {
+            // It may hop away before the swatter strikes.
+            ASSERT_TRUE(game.waitUntil(
+                [&] {
+                    game.tap(fly->localToGlobal({0, 0}));
+                    game.frames(3);
+                    return fly->swatted();
+                },
+                20000));
+        }
+        EXPECT_EQ(screen.bar().value(), flies);
+        EXPECT_TRUE(screen.nextShown());
+        EXPECT_FALSE(beat.visible());
+        PlayCounter swing(FlyStep::kSwingSound);
+        game.tap({640, 400});
+        swing.look();
+        EXPECT_EQ(swing.plays(), 0);
+        EXPECT_EQ(beat.currentFrame(), 1);
+    }
+}
+
+TEST(FlyStep, TheGardenFliesNeverLandOnTheTreeTheFlowersOrTheBirdhouse) {
+    TestGame game;
+    GroomingScreen screen(game, salon3(), SalonScreen::swatFlies);
+    std::vector<const DisplayObject*> blocks;
+    for (const char* block : {"b2", "b3", "b4"}) {
+        blocks.push_back(&screen.main().child<DisplayObject>(block));
+    }
+    const std::vector<HouseFly*> flies = screen.main().childrenOf<HouseFly>();
+    int landings = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        game.frames(1);
+        for (const HouseFly* fly : flies) {
+            if (!isTweening(*fly)) {
+                ++landings;
+                for (const DisplayObject* block : blocks) {
+                    ASSERT_FALSE(block->hitTestPoint(fly->localToGlobal({0, 0}), true));
+                }
+            }
+        }
+    }
+    EXPECT_GT(landings, 0);
 }
 
 } // namespace

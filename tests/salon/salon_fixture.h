@@ -1,31 +1,23 @@
 #pragma once
 
-#include "salon/salon_controller.h"
+#include "salon/grooming_fixture.h"
 #include "support/journeys.h"
 
 namespace pawkeep::test {
 
-/// The first tile of each salon's pets in the level picker.
-constexpr int kFirstTileOf(int salon) {
-    return salon == 2 ? 5 : 15;
+/// The picker tile of a salon's pet.
+constexpr int tileOf(int salon, int pet) {
+    return (salon == 2 ? 4 : 14) + pet;
 }
 
-/// Plays from the launch to the salon's first step with that pet, by pointer alone.
+/// Plays from the main menu to the salon's first step with that pet, by pointer alone.
+inline SalonController& openSalonFromMenu(TestGame& game, int salon, int pet) {
+    return pickSalon(game, tileOf(salon, pet));
+}
+
+/// The same from the launch.
 inline SalonController& openSalon(TestGame& game, int salon, int pet) {
-    launchToStartPage(game);
-    playToMenu(game);
-    pickTile(game, kFirstTileOf(salon) + pet - 1);
-    SalonController* controller = nullptr;
-    const bool opened = game.waitUntil(
-        [&] {
-            controller = game.root().find<SalonController>("cont_mc.bgClip");
-            return controller != nullptr && controller->runningStep() != nullptr;
-        },
-        1000);
-    if (!opened) {
-        throw std::runtime_error("the salon never opened");
-    }
-    return *controller;
+    return openSalon(game, tileOf(salon, pet));
 }
 
 inline MovieClip& mainOf(const SalonController& controller) {

@@ -1,6 +1,9 @@
 #include "salon/grooming_fixture.h"
+#include "salon/kit_boxes.h"
 #include "salon/tools/bubbles.h"
 #include "salon/tools/dryer.h"
+#include "steps2/salon2.h"
+#include "steps3/salon3.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +89,58 @@ TEST(FoamBubble, RestsAtFullStrengthThenFadesAndGoes) {
     EXPECT_NE(foam->parent(), nullptr);
     game.frames(3);
     EXPECT_EQ(foam->parent(), nullptr);
+}
+
+struct Goal {
+    const Salon& salon;
+    std::size_t boxes;
+    int goal;
+};
+
+TEST(SpongeStep, NeedsEachSalonsShareOfTheBoxesAndAGoalOfNoneEndsAtTheFirstBubble) {
+    for (const Goal& test :
+         {Goal{salon2(), 2, 0}, {salon2(), 10, 4}, {salon3(), 6, 0}, {salon3(), 20, 3}}) {
+        SCOPED_TRACE(std::to_string(test.salon.number) + ": " + std::to_string(test.boxes));
+        TestGame game;
+        GroomingScreen screen(game, test.salon, SalonScreen::sponge, [&](MovieClip& main) {
+            keepOnly<SalonBox>(main.child("pet"), test.boxes);
+        });
+        EXPECT_EQ(screen.bar().total(), test.goal);
+        // Over the wash area, between the boxes.
+        const Point face = screen.pet().localToGlobal({0, -40});
+        screen.hold(face, 1);
+        EXPECT_EQ(screen.nextShown(), test.goal == 0);
+    }
+}
+
+TEST(SpongeStep, LathersEveryHeldFrameAndReachesOneBoxAFrame) {
+    TestGame game;
+    GroomingScreen screen(game, salon2(), SalonScreen::sponge);
+    MovieClip& bubbles = screen.main().child("blankMC");
+    const Point face = screen.pet().localToGlobal({0, -40});
+    screen.hold(face, 5);
+    EXPECT_EQ(bubbles.childrenOf<Bubble>().size(), 5U);
+
+    // The tail lifts when its box is reached.
+    const auto& tailBox = *screen.pet().childrenOf<TailBox>().front();
+    const int reached = screen.bar().value();
+    screen.hold(tailBox.localToGlobal({20, 20}), 1);
+    const MovieClip& tail = screen.pet().child("tail");
+    EXPECT_EQ(tail.currentFrame(), tail.totalFrames() - 1);
+    EXPECT_EQ(screen.bar().value(), reached + 1);
+}
+
+TEST(SpongeStep, AfterNextEachPressAddsOneBubbleMore) {
+    TestGame game;
+    GroomingScreen screen(game, salon3(), SalonScreen::sponge,
+                          [](MovieClip& main) { keepOnly<SalonBox>(main.child("pet"), 0); });
+    MovieClip& bubbles = screen.main().child("blankMC");
+    const Point face = screen.pet().localToGlobal({0, -40});
+    screen.hold(face, 10);
+    EXPECT_TRUE(screen.nextShown());
+    EXPECT_EQ(bubbles.childrenOf<Bubble>().size(), 1U);
+    screen.hold(face, 10);
+    EXPECT_EQ(bubbles.childrenOf<Bubble>().size(), 2U);
 }
 
 } // namespace

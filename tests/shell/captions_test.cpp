@@ -3,6 +3,7 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
+#include "support/consent_answers.h"
 #include "support/journeys.h"
 #include "webgame/caption_clip.h"
 #include "webgame/game_host.h"
@@ -22,6 +23,8 @@ constexpr double kMargin = 5;
 struct InLanguage : TestGame {
     explicit InLanguage(const LanguageEntry& language) : TestGame(optionsFor(language)) {
         launch();
+        // The loading bar writes its texts again once consent is settled.
+        answerAsChild(*this);
         frames(1);
     }
 

@@ -95,6 +95,9 @@ TEST(FirstStart, AsAGrownUpAllowsAdvertisementsByInterestWhenTheyAreChosen) {
     EXPECT_TRUE(boot.isIBA());
     EXPECT_EQ(game.value("int_parental_check"), ConsentValue(1));
     EXPECT_TRUE(boot.advertiserId().has_value());
+    // The identifiers never reach a trace line.
+    EXPECT_EQ(game.log.count(*boot.advertiserId()), 0);
+    EXPECT_EQ(game.log.count(*boot.trackingId()), 0);
     // The popups alone gathered consent, so their answer stands for the publisher's TCF flags.
     EXPECT_TRUE(AdvertConsent::instance().selectPersonalisedAdsSupported());
     EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);

@@ -41,6 +41,7 @@ TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
     EXPECT_FALSE(hint.visible());
     EXPECT_FALSE(skip.visible());
     EXPECT_EQ(scene().child("tishi").currentFrame(), 2);
+    game.keepPicture("photo_hint");
     game.wait(2800);
     EXPECT_FALSE(skip.visible());
     game.wait(300);

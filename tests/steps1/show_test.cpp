@@ -183,6 +183,72 @@ TEST(Dressing, TheShowWearsTheWardrobesLastLook) {
     EXPECT_TRUE(Tool::towArr().empty());
 }
 
+// The category bar pages its strip; the item panel closes and opens again; a drag scrolls the
+// page and dresses nothing.
+TEST(Dressing, TheMenuPagesClosesAndScrolls) {
+    TestGame game;
+    launchToStartPage(game);
+    skipToDressing(game, 1);
+    MovieClip& main = photoMain(game);
+    MovieClip& bar = main.child("panel");
+    const DisplayObject& strip = bar.child<DisplayObject>("panel");
+    for (const double stop : {-567.0, -1113.0}) {
+        game.tap(bar.child("bt2"));
+        game.wait(1100);
+        EXPECT_EQ(strip.y(), stop);
+    }
+    EXPECT_EQ(bar.child("bt2").alpha(), 0.5);
+    game.tap(bar.child("bt1"));
+    game.wait(1100);
+    EXPECT_EQ(strip.y(), -567);
+    EXPECT_EQ(bar.child("bt2").alpha(), 1);
+
+    openCategory(game, 3);
+    MovieClip& page = main.child("panel1.panel1");
+    ASSERT_EQ(page.currentFrame(), 3);
+    const Point bed = page.child("c5").stageBounds().center();
+    game.drag(bed, bed - Point{0, 120}, 12);
+    EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 7) << "a drag dressed the pet";
+    EXPECT_LT(page.y(), 0);
+    game.wait(200);
+    game.tap(page.child("c5"));
+    EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 5);
+
+    game.tap(main.child("panel1.close_bt"));
+    game.wait(600);
+    EXPECT_EQ(page.currentFrame(), page.totalFrames());
+    openCategory(game, 3);
+    EXPECT_EQ(page.currentFrame(), 3);
+}
+
+int moreGamesScreens(TestGame& game) {
+    int screens = 0;
+    for (const Ref<DisplayObject>& shown : game.stage().children()) {
+        screens += shown->name() == "moreGames" ? 1 : 0;
+    }
+    return screens;
+}
+
+// More opens one more-games screen over the dressing screen and over the show, and the back key
+// takes it away again.
+TEST(Dressing, MoreOpensOneScreenOverTheGame) {
+    TestGame game;
+    launchToStartPage(game);
+    skipToDressing(game, 1);
+    MovieClip& main = photoMain(game);
+    for (const int frame : {5, 6}) {
+        if (frame == 6) {
+            reachShow(game);
+        }
+        game.tap("btnMore");
+        ASSERT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) > 0; }, 3000)) << frame;
+        EXPECT_EQ(moreGamesScreens(game), 1) << frame;
+        game.runtime().keyPress(Key::back);
+        EXPECT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) == 0; }, 3000)) << frame;
+        EXPECT_EQ(main.currentFrame(), frame);
+    }
+}
+
 TEST(Dressing, ARewardedUnlockFreesOneCategoryForGood) {
     const TemporaryFolder folder;
     {

@@ -18,8 +18,10 @@ CtrlEU& interpreter() {
 }
 
 void awaitElement(TestGame& game, const std::string& name) {
-    if (!game.waitUntil([&] { return interpreter().curPopUp().find(name) != nullptr; },
-                        kPatience)) {
+    const auto shown = [&] {
+        return CtrlEU::INS() != nullptr && interpreter().curPopUp().find(name) != nullptr;
+    };
+    if (!game.waitUntil(shown, kPatience)) {
         throw std::runtime_error("the consent popup with " + name + " never came");
     }
 }

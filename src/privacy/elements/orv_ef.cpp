@@ -8,7 +8,7 @@ std::string textOf(const ConsentValue& value) {
     return isUnset(value) ? "" : textForm(value);
 }
 
-OrvEf::OrvEf(CommandRunner& runner) : runner_(runner) {
+OrvEf::OrvEf(CommandRunner& runner) : ClipMembers(static_cast<MovieClip&>(*this)), runner_(runner) {
     addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvEf::onPressed);
 }
 
@@ -35,10 +35,7 @@ ConsentValue OrvEf::get(std::string_view member) {
     if (member == "onEf") {
         return onEf_;
     }
-    if (std::optional<ConsentValue> value = getDisplayMember(*this, member)) {
-        return *value;
-    }
-    script::noMember(member);
+    return ClipMembers::get(member);
 }
 
 void OrvEf::set(std::string_view member, const ConsentValue& value) {
@@ -48,36 +45,15 @@ void OrvEf::set(std::string_view member, const ConsentValue& value) {
         onPress_ = textOf(value);
     } else if (member == "onEf") {
         onEf_ = textOf(value);
-    } else if (!setDisplayMember(*this, member, value)) {
-        script::noMember(member);
+    } else {
+        ClipMembers::set(member, value);
     }
-}
-
-void OrvEf::goToFrame(const ConsentValue& frame, bool play) {
-    goToFrameOf(*this, frame, play);
 }
 
 void OrvPopup::dispose() {
     while (numChildren() > 0) {
         removeChild(getChildAt(numChildren() - 1));
     }
-}
-
-ConsentValue OrvPopup::get(std::string_view member) {
-    if (std::optional<ConsentValue> value = getDisplayMember(*this, member)) {
-        return *value;
-    }
-    script::noMember(member);
-}
-
-void OrvPopup::set(std::string_view member, const ConsentValue& value) {
-    if (!setDisplayMember(*this, member, value)) {
-        script::noMember(member);
-    }
-}
-
-void OrvPopup::goToFrame(const ConsentValue& frame, bool play) {
-    goToFrameOf(*this, frame, play);
 }
 
 } // namespace pawkeep

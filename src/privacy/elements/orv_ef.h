@@ -1,6 +1,6 @@
 #pragma once
 
-#include "privacy/scriptable.h"
+#include "privacy/display_members.h"
 #include "runtime/display/movie_clip.h"
 
 namespace pawkeep {
@@ -30,7 +30,7 @@ public:
 
 /// The base element of the consent popups. Made by the prefix `ctrl` it draws nothing and serves
 /// its `onStart` and `onEf` texts; every other kind derives from it.
-class OrvEf : public MovieClip, public IPopupEnterFramable, public script::Scriptable {
+class OrvEf : public MovieClip, public IPopupEnterFramable, public ClipMembers {
 public:
     explicit OrvEf(CommandRunner& runner);
 
@@ -41,9 +41,6 @@ public:
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
-    script::Scriptable* object(std::string_view member) override { script::noMember(member); }
-    bool isClip() const override { return true; }
-    void goToFrame(const ConsentValue& frame, bool play) override;
 
 protected:
     CommandRunner& runner() { return runner_; }
@@ -57,17 +54,13 @@ private:
     std::string onEf_;
 };
 
-/// The popup container: "this" to the scripts.
-class OrvPopup : public MovieClip, public IPopupElement, public script::Scriptable {
+/// The popup container: "this" to the scripts, which reach its display properties.
+class OrvPopup : public MovieClip, public IPopupElement, public ClipMembers {
 public:
+    OrvPopup() : ClipMembers(static_cast<MovieClip&>(*this)) {}
+
     /// Removes all its children, the last first.
     void dispose() override;
-
-    ConsentValue get(std::string_view member) override;
-    void set(std::string_view member, const ConsentValue& value) override;
-    script::Scriptable* object(std::string_view member) override { script::noMember(member); }
-    bool isClip() const override { return true; }
-    void goToFrame(const ConsentValue& frame, bool play) override;
 };
 
 /// The text that a text member takes.

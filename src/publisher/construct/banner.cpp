@@ -240,8 +240,9 @@ void PublisherBanner::buildVersion1() {
 void PublisherBanner::makeBannerClip() {
     bannerMc_ = makeClip("McVelmoraBanner");
     bannerMc_->setName("velmoraCarousel");
-    for (const auto& [button, add] : {std::pair{"btnRight", 1}, {"btnLeft", -1}}) {
-        bannerMc_->child(button).addEventListener(MouseEvent::MOUSE_DOWN, this, [this, add] {
+    for (const auto& arrow : {std::pair{"btnRight", 1}, {"btnLeft", -1}}) {
+        const int add = arrow.second;
+        bannerMc_->child(arrow.first).addEventListener(MouseEvent::MOUSE_DOWN, this, [this, add] {
             showNextBannerIcon(add);
             carouselPause_ = kArrowPause;
         });

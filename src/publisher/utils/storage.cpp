@@ -3,6 +3,7 @@
 #include "platform/app_group.h"
 #include "platform/build_settings.h"
 #include "publisher/publisher_consent.h"
+#include "publisher/utils/split.h"
 #include "runtime/runtime.h"
 #include "runtime/storage/store.h"
 #include "runtime/storage/stores.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <ranges>
 
 namespace pawkeep {
 namespace {
@@ -29,14 +29,6 @@ void log(const std::string& line) {
 bool onAppleSystem() {
     const std::string& maker = runtime().system().facts().manufacturer;
     return maker.find("Mac") != std::string::npos || maker.find("iOS") != std::string::npos;
-}
-
-std::vector<std::string> splitAt(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, separator)) {
-        parts.emplace_back(part.begin(), part.end());
-    }
-    return parts;
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -173,9 +165,10 @@ void StorageInstalledGames::addFromString(const std::optional<std::string>& text
     if (!text || text->empty()) {
         return;
     }
-    for (const std::string& item : splitAt(*text, ',') | std::views::reverse) {
-        if (item.size() >= kShortestKey && std::ranges::find(list_, item) == list_.end()) {
-            list_.push_back(item);
+    const std::vector<std::string> items = splitAt(*text, ',');
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->size() >= kShortestKey && std::ranges::find(list_, *item) == list_.end()) {
+            list_.push_back(*item);
         }
     }
 }

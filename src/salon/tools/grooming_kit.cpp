@@ -17,8 +17,6 @@ void bindGroomingKitSymbols(SymbolClasses& classes) {
     classes.bind<Sponge>("Sponge");
     classes.bind<Bubble>("Bubble");
     classes.bind<FoamBubble>("FoamBubble");
-    classes.bind<SalonBox>("SalonBox");
-    classes.bind<TailBox>("TailBox");
     classes.bind<Shower>("Shower");
     classes.bind<Waterstain>("Waterstain");
     classes.bind<Drip>("Drip");

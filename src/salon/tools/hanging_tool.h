@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/movie_clip.h"
+#include "salon/tools/held_tool.h"
 #include "webgame/game_step.h"
 #include "webgame/swing.h"
 
@@ -10,7 +11,7 @@ namespace pawkeep {
 
 /// A grooming tool that hangs from the pointer and swings behind it, from its making until it
 /// leaves the stage, and sounds as it is rubbed briskly.
-class HangingTool : public MovieClip, public IDispose {
+class HangingTool : public MovieClip, public IDispose, public IHeldTool {
 public:
     struct Rules {
         Swing::Gains swing;
@@ -28,7 +29,7 @@ public:
 
     HangingTool(const ClipArt& art, Rules rules);
 
-    void setIsMouseDown(bool down) { held_ = down; }
+    void setIsMouseDown(bool down) override { held_ = down; }
     /// Whether it is over the pet.
     void setHasTest(bool over) { overPet_ = over; }
     double swingSpeed() const { return swing_.speed(); }

@@ -1,32 +1,11 @@
 #pragma once
 
 #include "runtime/display/movie_clip.h"
+#include "webgame/kit_markers.h"
 
 namespace pawkeep {
 
-/// An unseen hit box inside a pet, which the sponge must pass over.
-class IBox {
-public:
-    virtual ~IBox() = default;
-};
-
-class SalonBox : public MovieClip, public IBox {
-public:
-    explicit SalonBox(const ClipArt& art) : MovieClip(art) {}
-};
-
-/// A box that lifts the pet's tail when the sponge reaches it.
-class TailBox : public SalonBox {
-public:
-    using SalonBox::SalonBox;
-};
-
 /// A nail on a paw close-up: frame 1 long, frame 2 trimmed.
-class IPetNail {
-public:
-    virtual ~IPetNail() = default;
-};
-
 class PetNail : public MovieClip, public IPetNail {
 public:
     explicit PetNail(const ClipArt& art) : MovieClip(art) {}

@@ -1,4 +1,4 @@
-#include "salon/steps/salon_steps.h"
+#include "salon/steps/step_symbols.h"
 
 #include "salon/tools/grooming_kit.h"
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "salon/salon.h"
+#include "salon/steps/tool_step.h"
+
+namespace pawkeep {
+
+/// Tooth brushing on a close-up of the pet's head: foam gathers wherever the brush touches the
+/// teeth, and brisk strokes over the dirt scrub it off, every third counted stroke.
+class TeethStep : public ToolStep {
+public:
+    struct Rules {
+        /// The foam takes the pointer like any clip.
+        bool foamTakesPointer;
+        /// Each dirt child's opacity is written at the start.
+        bool tracesDirt;
+    };
+    static Rules rules(const Salon& salon) {
+        return salon.number == 2 ? Rules{false, true} : Rules{true, false};
+    }
+    /// Stroke energy that a brisk frame gives.
+    static constexpr int kEnergy = 4;
+    /// Counted strokes after which a scrub comes.
+    static constexpr int kStrokesPerScrub = 2;
+
+    explicit TeethStep(const Salon& salon) : rules_(rules(salon)) {}
+
+    void play(MovieClip& main) override;
+
+protected:
+    void _enterFrame() override;
+
+private:
+    void foam(Point onStage);
+    void stroke();
+    void scrub();
+    bool clean() const;
+
+    const Rules rules_;
+    Handle<MovieClip> head_;
+    Handle<MovieClip> toothDirt_;
+    Handle<DisplayObject> toothGr_;
+    Handle<MovieClip> toothBrush_;
+    std::vector<Handle<DisplayObject>> dirt_;
+    Point remembered_;
+    int energy_ = 0;
+    int strokes_ = 0;
+};
+
+} // namespace pawkeep

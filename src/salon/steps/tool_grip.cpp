@@ -1,0 +1,53 @@
+#include "salon/steps/tool_grip.h"
+
+#include "runtime/input/pointer.h"
+#include "runtime/runtime.h"
+#include "webgame/cursor_manager.h"
+#include "webgame/mouse_hide_help.h"
+
+namespace pawkeep {
+
+ToolGrip::ToolGrip() = default;
+
+ToolGrip::~ToolGrip() = default;
+
+void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton) {
+    tool_ = tool;
+    if (Sprite* sprite = tool.asSprite()) {
+        sprite->setTakesPointer(false);
+    } else {
+        tool.setMouseEnabled(false);
+    }
+    tool.startDrag(true);
+    runtime().pointer().hide(&owner_);
+    if (nextButton != nullptr) {
+        guard({&tool}, *nextButton);
+    }
+}
+
+void ToolGrip::guard(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton) {
+    CursorManager::getInstance().isDrag = true;
+    guard_ = std::make_unique<MouseHideHelp>();
+    guard_->setItems(nextButton, {layers.begin(), layers.end()});
+}
+
+void ToolGrip::release() {
+    if (tool_ && runtime().pointer().dragged() == tool_.get()) {
+        DisplayObject::stopDrag();
+    }
+    if (guard_) {
+        guard_->dispose();
+        guard_.reset();
+    }
+    owner_.disown();
+    runtime().pointer().show();
+}
+
+void ToolGrip::putAway() {
+    if (tool_) {
+        tool_->setVisible(false);
+    }
+    release();
+}
+
+} // namespace pawkeep

@@ -1,0 +1,130 @@
+#include "steps1/care_helpers.h"
+#include "steps1/care_scene.h"
+#include "steps1/tool.h"
+
+#include <charconv>
+
+namespace pawkeep {
+
+void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::string_view gensuiName,
+                                  std::string_view hit, Callback done) {
+    const std::string target(hit.empty() ? "hit" : hit);
+    joinChildren(child<DisplayObject>(target));
+    stop();
+    if (!gensuiName.empty()) {
+        if (DisplayObject* art = find<DisplayObject>(gensuiName)) {
+            makeTransparent(*art);
+        }
+    }
+    MovieClip& item = child(name);
+    const std::string tip = "t" + std::string(name);
+    if (find<DisplayObject>(tip) != nullptr) {
+        tipArr.push_back(tip);
+    }
+    joinChildren(item);
+    item.setButtonMode(true);
+    hitnames_[item.name()] = target;
+    carryDone_[item.name()] = std::move(done);
+    const char* pickUp = carry == Carry::byMove ? MouseEvent::MOUSE_MOVE : MouseEvent::MOUSE_DOWN;
+    item.addEventListener(pickUp, &routine_, [this, &item, carry] {
+        if (carry == Carry::byMove) {
+            item.removeEventListeners(&routine_);
+            ond2(item);
+            child<DisplayObject>(hitnames_[item.name()])
+                .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
+        } else if (!item_) {
+            ond2(item);
+            if (MovieClip* bucket = find("tong")) {
+                bucket->gotoAndStop(2);
+            }
+            care::theStage().addEventListener(MouseEvent::MOUSE_UP, &carrying_, [this] { onu2(); });
+            care::theStage().addEventListener(Event::ENTER_FRAME, &carrying_,
+                                              [this] { onHitFunction(); });
+        }
+    });
+    setTipShadow(name, true);
+}
+
+void CareScene::ond2(MovieClip& item) {
+    item_ = item;
+    int number = 0;
+    const std::string& name = item.name();
+    std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    setTipShadow(name, false);
+    DisplayObject* art =
+        number > 0 ? find<DisplayObject>("gensui" + std::to_string(number)) : nullptr;
+    if (art == nullptr) {
+        art = &item;
+        makeTransparent(item);
+        item.stop();
+    }
+    carried_ = *art;
+    carriedAt_ = art->position();
+    carriedDepth_ = getChildIndex(*art);
+    addChild(*art);
+    care::hangOnPointer(*art);
+    showTip(false);
+}
+
+void CareScene::onMOve2() {
+    const std::string name = item_ ? item_->name() : std::string();
+    child<DisplayObject>(hitnames_[name]).removeEventListeners(&routine_);
+    if (carried_) {
+        stopFollowing(*carried_);
+        carried_->setVisible(false);
+    }
+    item_ = nullptr;
+    if (Callback done = carryDone_[name]) {
+        done();
+    } else {
+        gotoAndPlay(currentFrame() + 1);
+    }
+}
+
+void CareScene::putBack() {
+    stopFollowing(*carried_);
+    carried_->setPosition(carriedAt_);
+    if (carried_.get() == item_.get()) {
+        setChildIndex(*item_, carriedDepth_);
+        item_->setMouseEnabled(true);
+    }
+}
+
+void CareScene::onHitFunction() {
+    if (!item_ || !carried_) {
+        return;
+    }
+    DisplayObject& target = child<DisplayObject>(hitnames_[item_->name()]);
+    if (!target.hitTestPoint(care::pointerAt(), true)) {
+        return;
+    }
+    MovieClip& item = *item_;
+    target.setAlpha(1);
+    setTipShadow(item.name(), true);
+    carrying_.disown();
+    item.removeEventListeners(&routine_);
+    item.setVisible(false);
+    putBack();
+    showTip(false);
+    item_ = nullptr;
+    if (Callback done = carryDone_[item.name()]) {
+        done();
+    } else {
+        gotoAndPlay(currentFrame() + 1);
+    }
+}
+
+void CareScene::onu2() {
+    carrying_.disown();
+    if (item_ && carried_) {
+        setTipShadow(item_->name(), true);
+        putBack();
+    }
+    item_ = nullptr;
+    if (MovieClip* bucket = find("tong")) {
+        bucket->gotoAndStop(1);
+    }
+    showTip(true);
+}
+
+} // namespace pawkeep

@@ -1,0 +1,109 @@
+#include "runtime/storage/store.h"
+#include "salon_fixture.h"
+#include "support/sample_ads.h"
+#include "support/temporary_folder.h"
+#include "webgame/game_host.h"
+#include "webgame/item_menu.h"
+
+#include <gmock/gmock.h>
+
+namespace pawkeep::test {
+namespace {
+
+/// The looks of a page's items: f for free, l for locked.
+std::string looks(const MovieClip& page, int items) {
+    std::string seen;
+    for (int item = 1; item <= items; ++item) {
+        seen += page.child("c" + std::to_string(item)).currentFrame() == 1 ? 'f' : 'l';
+    }
+    return seen;
+}
+
+struct Wardrobe {
+    int salon, items;
+    const char* prefix;
+};
+
+class UnlockTest : public testing::TestWithParam<Wardrobe> {
+protected:
+    /// From the launch to the strip's page of that category on the dress frame.
+    MovieClip& openPage(TestGame& game, int category) {
+        SalonController& controller = openSalon(game, GetParam().salon, 2);
+        while (controller.currentStep() + 1 < controller.salon().dressFrame()) {
+            controller._nextGame();
+        }
+        game.wait(2000);
+        main = &mainOf(controller);
+        showPage(game, category);
+        return main->child("panel1.panel1");
+    }
+
+    void showPage(TestGame& game, int category) {
+        game.tap(main->child("panel.panel.c" + std::to_string(category)));
+        game.wait(1200);
+    }
+
+    int flag(int category) {
+        return gameHost().sharedObj().getInt(GetParam().prefix + std::to_string(category)).value();
+    }
+
+    TemporaryFolder folder;
+    MovieClip* main = nullptr;
+};
+
+std::string alternate(int items) {
+    std::string expected;
+    for (int item = 1; item <= items; ++item) {
+        expected += item % 2 == 0 ? 'l' : 'f';
+    }
+    return expected;
+}
+
+TEST_P(UnlockTest, ARewardFreesOneCategoryForGood) {
+    const Wardrobe wardrobe = GetParam();
+    {
+        TestGame game({.dataFolder = folder.path()});
+        MovieClip& page = openPage(game, 2);
+        EXPECT_EQ(looks(page, wardrobe.items), alternate(wardrobe.items));
+        game.tap(page.child("c2"));
+        ASSERT_TRUE(watchRewardedAd(game));
+        EXPECT_EQ(flag(2), 1);
+        EXPECT_EQ(flag(1), 0);
+        EXPECT_EQ(looks(page, wardrobe.items), std::string(wardrobe.items, 'f'));
+        EXPECT_EQ(page.child("c2").currentFrame(), 1) << "the tapped item is not put on";
+
+        showPage(game, 1);
+        EXPECT_EQ(looks(page, wardrobe.items), alternate(wardrobe.items));
+        const std::string otherSalon = wardrobe.salon == 2 ? "recipe3item2" : "recipe2item2";
+        EXPECT_EQ(gameHost().sharedObj().getInt(otherSalon), 0);
+    }
+    TestGame game({.dataFolder = folder.path()});
+    MovieClip& page = openPage(game, 2);
+    EXPECT_EQ(looks(page, wardrobe.items), std::string(wardrobe.items, 'f'));
+}
+
+TEST_P(UnlockTest, AFailedOrEarlyClosedAdvertisementFreesNothing) {
+    TestGame game({.dataFolder = folder.path()});
+    MovieClip& page = openPage(game, 3);
+    game.setNetwork(false);
+    game.tap(page.child("c4"));
+    game.wait(3000);
+    EXPECT_EQ(flag(3), 0);
+    clearTheWay(game);
+    game.setNetwork(true);
+    game.wait(3000);
+
+    game.tap(page.child("c4"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.seen("standin") != nullptr; }, 5000));
+    game.tap("close");
+    game.wait(500);
+    EXPECT_EQ(flag(3), 0);
+    EXPECT_EQ(looks(page, GetParam().items), alternate(GetParam().items));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSalons, UnlockTest,
+                         testing::Values(Wardrobe{2, 36, "recipe2item"},
+                                         Wardrobe{3, 24, "recipe3item"}));
+
+} // namespace
+} // namespace pawkeep::test
