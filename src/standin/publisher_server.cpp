@@ -174,7 +174,8 @@ private:
             for (const json& creative : catalogue_["creatives"]) {
                 const std::string ratio = std::to_string(creative["ratio"].get<int>());
                 std::string url = base();
-                url += "/publisher/creatives/" + slug + "_" + ratio + ".png";
+                url.append("/publisher/creatives/").append(slug).append("_").append(ratio);
+                url.append(".png");
                 creatives.push_back({{"ratio", creative["ratio"]}, {"creative_url", url}});
             }
             list.push_back({{"creative_set", creatives},

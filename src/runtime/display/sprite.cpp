@@ -3,7 +3,6 @@
 #include "runtime/callback.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -203,7 +202,9 @@ DisplayObject* Sprite::pointerTarget(Point local, Point stagePoint) {
     if (!mouseChildren_) {
         return mouseEnabled() && covers(local) ? this : nullptr;
     }
-    for (const Ref<DisplayObject>& child : std::views::reverse(children_)) {
+    // The topmost child first.
+    for (std::size_t index = children_.size(); index-- > 0;) {
+        const Ref<DisplayObject>& child = children_[index];
         const std::optional<Point> within = pointWithin(*child, local);
         if (within && !maskedOut(*child, stagePoint)) {
             if (DisplayObject* target = child->pointerTarget(*within, stagePoint)) {
