@@ -143,6 +143,8 @@ bool ItemMenu::hasLocks(int category) const {
 
 void ItemMenu::dragFunc(Event& tap) {
     auto* item = tap.currentTarget<MovieClip>();
+    // The page's own category, not the strip's last tap: a page still sliding away for the next
+    // category shows, and unlocks, its own items.
     const int category = page_->currentFrame();
     if (item->currentFrame() == kFreeLook) {
         onChoice_(category, numberIn(item->name()));

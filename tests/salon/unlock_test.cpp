@@ -101,6 +101,24 @@ TEST_P(UnlockTest, AFailedOrEarlyClosedAdvertisementFreesNothing) {
     EXPECT_EQ(looks(page, GetParam().items), alternate(GetParam().items));
 }
 
+// The player may tap a locked item while its page slides away for the next category.
+TEST_P(UnlockTest, ARewardFreesTheCategoryOfTheTappedItem) {
+    TestGame game({.dataFolder = folder.path()});
+    MovieClip& page = openPage(game, 2);
+    game.tap(main->child("panel.panel.c3"));
+    // The finger follows the item as it slides.
+    const MovieClip& locked = page.child("c2");
+    game.press(game.reach(locked));
+    game.frames(1);
+    game.release(game.reach(locked));
+    ASSERT_TRUE(watchRewardedAd(game));
+    game.wait(1200);
+    EXPECT_EQ(flag(2), 1);
+    EXPECT_EQ(flag(3), 0);
+    ASSERT_EQ(page.currentFrame(), 3);
+    EXPECT_EQ(looks(page, GetParam().items), alternate(GetParam().items));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSalons, UnlockTest,
                          testing::Values(Wardrobe{2, 36, "recipe2item"},
                                          Wardrobe{3, 24, "recipe3item"}));
