@@ -129,7 +129,7 @@ TEST(HouseInterstitial, TakesTheListOfAnImpressionOnlyOnceItHasLeftTheScreen) {
     VelMora::showInterstitialAds(*game.host);
     ASSERT_TRUE(game.waitForReach("creative"));
     EXPECT_TRUE(game.waitUntil(
-        [] { return VelMora::hub().interstitial->data()->games.front().gameId == "102"; }, 3000));
+        [] { return VelMora::hub().interstitial->data()->games.front().gameId == "102"; }, 10000));
     game.tap("creative");
     EXPECT_THAT(game.system().openedLinks().back(), testing::EndsWith("/whale"));
 

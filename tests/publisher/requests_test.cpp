@@ -18,6 +18,9 @@ const BannerGeometry kWideStrip{.type = "horizontal",
                                 .contHeight = 264,
                                 .thumbSize = 242};
 
+/// The authentication and the seven reports of one visit to every view.
+constexpr std::size_t kRequestsOfAVisit = 8;
+
 /// Opens every view once and taps each, as a child would.
 void visitEveryView(Publisher& game) {
     VelMora::showMoreGamesApp(*game.host);
@@ -32,7 +35,8 @@ void visitEveryView(Publisher& game) {
     VelMora::show(kWideStrip, *game.host);
     ASSERT_TRUE(game.waitForReach("icon_101"));
     game.tap("icon_101");
-    game.wait(500);
+    // Requests travel for real: under load the last ones can take a while to arrive.
+    ASSERT_TRUE(game.waitUntil([&] { return game.requests().size() >= kRequestsOfAVisit; }, 5000));
 }
 
 TEST(PublisherRequests, ArriveAsTheServerExpectsThemWithConsent) {
