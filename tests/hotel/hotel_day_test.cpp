@@ -140,6 +140,42 @@ TEST(HotelDay, AnEndOfDayMidWalkOrAtThePickerLeavesTheNextDayFree) {
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
 }
 
+bool aDeviceIsBusy(const HotelView& view) {
+    constexpr int kFirstDeviceNeed = 6;
+    constexpr int kLastDeviceNeed = 11;
+    for (int need = kFirstDeviceNeed; need <= kLastDeviceNeed; ++need) {
+        if (view.stationOpen(need) && !view.stationFree(need) && !view.stationFinished(need)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HotelDay, AWonDayThatEndsWhileStationsAreBusyLetsEveryPetBeTakenOut) {
+    // On level 5 the clock runs out with a pet on the treatment table, held by its timer, and one
+    // napping on the sofa, whose timer sits inside the nap's wrapper.
+    HotelOnStage game(record(5, 0, 0));
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    HotelPlayer eager(game);
+    bool busyAtTimeUp = false;
+    ASSERT_TRUE(eager.playUntil(
+        screen,
+        [&] {
+            if (screen.isGet()) {
+                return true;
+            }
+            busyAtTimeUp = aDeviceIsBusy(view);
+            return false;
+        },
+        kPatience));
+    ASSERT_TRUE(busyAtTimeUp);
+    EXPECT_FALSE(aDeviceIsBusy(view));
+
+    ASSERT_TRUE(eager.playLevel(screen, kPatience));
+    EXPECT_EQ(screen.child("win").currentFrame(), 2);
+}
+
 TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {
     HotelOnStage game(record(1, 450, 0));
     hotel::HotelScreen& screen = game.screen();
