@@ -1,13 +1,11 @@
-#include "app/settings.h"
 #include "localization/languages.h"
 #include "localization/text_keys.h"
 #include "runtime/storage/store.h"
+#include "support/shipped_language_file.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace pawkeep::test {
@@ -85,36 +83,11 @@ TEST(StartLanguage, KeepsTheCodeAsItIsAndTheFlagBesideIt) {
     EXPECT_EQ(startLanguage(languages, reopened, "de").iconLabel, "es_ar");
 }
 
-/// The keys and texts of a shipped file, read as strictly as its format asks.
-struct ShippedFile {
-    explicit ShippedFile(const std::string& tag) {
-        std::ifstream in(resourceFolder() / "assets" / "languages" /
-                             ("LocalizationGAMETITLE_" + tag + ".txt"),
-                         std::ios::binary);
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        bytes = whole.str();
-    }
-
-    std::map<std::string, std::string> texts() const {
-        std::map<std::string, std::string> found;
-        std::istringstream lines(bytes.substr(3));
-        for (std::string line; std::getline(lines, line);) {
-            if (const auto sign = line.find('='); sign != std::string::npos && line[0] != '/') {
-                found[line.substr(0, sign)] = line.substr(sign + 1, line.size() - sign - 2);
-            }
-        }
-        return found;
-    }
-
-    std::string bytes;
-};
-
 TEST(ShippedLanguageFiles, HoldEveryKeyInTheirOwnWordsInTheStatedForm) {
-    const auto english = ShippedFile("EN").texts();
+    const auto english = ShippedLanguageFile("LocalizationGAMETITLE_", "EN").texts();
     for (const LanguageEntry& entry : kLanguages) {
         const std::string tag(entry.fileTag);
-        const ShippedFile file(tag);
+        const ShippedLanguageFile file("LocalizationGAMETITLE_", tag);
         ASSERT_FALSE(file.bytes.empty()) << tag;
         EXPECT_TRUE(file.bytes.starts_with("\xEF\xBB\xBF")) << tag;
         EXPECT_TRUE(file.bytes.ends_with("\r\n// end of document DO NOT REMOVE THAT LINE")) << tag;

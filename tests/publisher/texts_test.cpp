@@ -2,9 +2,12 @@
 #include "publisher/localization/loc_velmora.h"
 #include "runtime/storage/store.h"
 #include "runtime/storage/stores.h"
+#include "support/shipped_language_file.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace pawkeep::test {
 namespace {
@@ -40,6 +43,35 @@ TEST(PublisherTexts, FallBackOnEnglishAndThenOnTheKey) {
     EXPECT_EQ(field.text(), "!!!IDS_TR_NOWHERE!!!");
     LocVELMORA::INS().locText(field, LocVELMORA::IDS_TR_INSTALL, 1);
     EXPECT_EQ(field.text(), "!!!IDS_TR_NOWHERE!!!");
+}
+
+TEST(PublisherTexts, ShipEveryLanguageClosedAndReadWhole) {
+    const std::string_view keys[] = {LocVELMORA::IDS_TR_MORE_GAMES, LocVELMORA::IDS_TR_NEW,
+                                     LocVELMORA::IDS_TR_INSTALL};
+    for (const LanguageEntry& entry : kLanguages) {
+        SCOPED_TRACE(std::string(entry.fileTag));
+        const ShippedLanguageFile file("LocVELMORA_", entry.fileTag);
+        ASSERT_TRUE(file.bytes.starts_with("\xEF\xBB\xBF"));
+        EXPECT_TRUE(file.bytes.ends_with("\r\n// end of document DO NOT REMOVE THAT LINE"));
+        EXPECT_EQ(std::count(file.bytes.begin(), file.bytes.end(), '\n'),
+                  std::count(file.bytes.begin(), file.bytes.end(), '\r'));
+        const auto texts = file.texts();
+        ASSERT_EQ(texts.size(), std::size(keys));
+
+        TestGame game;
+        Store& store = game.runtime().stores().open(kLanguageStore);
+        store.setText("loc", std::string(entry.shortCode));
+        store.setText("locFlag", std::string(entry.iconLabel));
+        LocVELMORA& table = LocVELMORA::INS();
+        ASSERT_NE(table.currentLanguage(), nullptr);
+        ASSERT_EQ(table.currentLanguage()->iconLabel, entry.iconLabel);
+        for (std::string_view key : keys) {
+            const auto text = texts.find(std::string(key));
+            ASSERT_NE(text, texts.end()) << key;
+            EXPECT_FALSE(text->second.empty()) << key;
+            EXPECT_EQ(table.getTxt(key), text->second) << key;
+        }
+    }
 }
 
 } // namespace
