@@ -44,6 +44,12 @@ public:
         return kept;
     }
 
+    /// Drops the one T, if there is one: later `find`s give null.
+    template <class T>
+    void remove() {
+        put(typeid(T), nullptr);
+    }
+
     void clear();
 
 private:

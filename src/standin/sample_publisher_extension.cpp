@@ -11,6 +11,9 @@ constexpr const char* kPublisherContext = "com.velmora.Plugin";
 
 class SamplePublisherContext : public ExtensionContext {
 public:
+    explicit SamplePublisherContext(std::shared_ptr<OnStatus> onStatus)
+        : onStatus_(std::move(onStatus)) {}
+
     std::string call(std::string_view function,
                      const std::vector<std::string>& arguments) override {
         if (function == "isSupported") {
@@ -32,10 +35,11 @@ public:
         throw std::runtime_error("the sample extension has no function " + std::string(function));
     }
 
-    void listen(OnStatus onStatus) override { onStatus_ = std::move(onStatus); }
+    void listen(OnStatus onStatus) override { *onStatus_ = std::move(onStatus); }
 
 private:
-    OnStatus onStatus_;
+    /// Shared with the context set, which sends the native side's messages through it.
+    std::shared_ptr<OnStatus> onStatus_;
 };
 
 } // namespace
@@ -44,7 +48,16 @@ std::unique_ptr<ExtensionContext> SampleExtensionContexts::create(std::string_vi
     if (contextId != kPublisherContext) {
         return nullptr;
     }
-    return std::make_unique<SamplePublisherContext>();
+    listener_ = std::make_shared<ExtensionContext::OnStatus>();
+    return std::make_unique<SamplePublisherContext>(listener_);
+}
+
+bool SampleExtensionContexts::sendStatus(const std::string& code, const std::string& level) const {
+    if (!listener_ || !*listener_) {
+        return false;
+    }
+    (*listener_)(code, level);
+    return true;
 }
 
 void SampleAppGroup::setUp(const std::string& /*key*/, const std::string& /*groupIdentifier*/,

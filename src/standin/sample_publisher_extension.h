@@ -12,6 +12,13 @@ namespace pawkeep::standin {
 class SampleExtensionContexts : public ExtensionContexts {
 public:
     std::unique_ptr<ExtensionContext> create(std::string_view contextId) override;
+
+    /// Sends a status message as the native side would, to whoever listens to the publisher
+    /// context made last. Answers whether anyone listened.
+    bool sendStatus(const std::string& code, const std::string& level) const;
+
+private:
+    std::shared_ptr<ExtensionContext::OnStatus> listener_;
 };
 
 /// The app group of the maker's games, kept for the run. Like the real one it reports itself

@@ -75,5 +75,17 @@ TEST(InstalledGames, FindTheMakersGamesBesideThisOneAndNothingFurther) {
     EXPECT_THAT(installed.list(), ElementsAre("k-own", "k-puppy"));
 }
 
+TEST(AppGroupStore, IsMadeOnlyByInitAndAskedForOnlyAfterIt) {
+    Installed game;
+    EXPECT_THAT([] { AppGroup::instance(); },
+                testing::ThrowsMessage<std::logic_error>("Call init method first"));
+    EXPECT_THAT([] { AppGroup stray(std::nullopt); },
+                testing::ThrowsMessage<std::logic_error>("Instantiate with init() first"));
+    AppGroup::init();
+    AppGroup& group = AppGroup::instance();
+    AppGroup::init();
+    EXPECT_EQ(&AppGroup::instance(), &group);
+}
+
 } // namespace
 } // namespace pawkeep::test

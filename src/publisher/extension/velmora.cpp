@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 
 namespace pawkeep::extension {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 /// The one instance of a run, until it is disposed.
 struct Instance {
     std::shared_ptr<Velmora> service;
+    /// Set while `service` makes the instance: no other construction is allowed.
+    bool making = false;
 };
 
 Instance& instance() {
@@ -42,9 +45,22 @@ bool isUnset(const std::string& address) {
 Velmora& Velmora::service() {
     Instance& kept = instance();
     if (!kept.service) {
-        kept.service = makeService();
+        kept.making = true;
+        try {
+            kept.service = makeService();
+        } catch (...) {
+            kept.making = false;
+            throw;
+        }
+        kept.making = false;
     }
     return *kept.service;
+}
+
+Velmora::Velmora(const char* refusal) {
+    if (!instance().making) {
+        throw std::logic_error(refusal);
+    }
 }
 
 void Velmora::init(const std::string& /*key*/) {
@@ -65,12 +81,18 @@ void Velmora::listenForRemovedPackages(const Owner* owner,
 }
 
 NativeVelmora::NativeVelmora(std::unique_ptr<ExtensionContext> context)
-    : context_(std::move(context)) {
+    : Velmora("The singleton has already been created. Use Velmora.service to access the "
+              "functionality"),
+      context_(std::move(context)) {
     context_->listen(
         [this](const std::string& code, const std::string& level) { onStatus(code, level); });
 }
 
-NativeVelmora::~NativeVelmora() = default;
+NativeVelmora::~NativeVelmora() {
+    if (context_) {
+        context_->listen({});
+    }
+}
 
 void NativeVelmora::dispose() {
     if (context_) {
@@ -134,6 +156,10 @@ void NativeVelmora::onStatus(const std::string& code, const std::string& level) 
     } catch (const std::exception&) {
     }
 }
+
+DefaultVelmora::DefaultVelmora()
+    : Velmora("The extension has already been created. Use ExtensionClass.service to access the "
+              "functionality of the class") {}
 
 std::string DefaultVelmora::uniqueId(const std::string& /*type*/) {
     const std::filesystem::path interfaces = "/sys/class/net";

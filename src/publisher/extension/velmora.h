@@ -56,6 +56,9 @@ public:
                                           std::function<void(PackageManagerEvent&)> onRemoved);
 
 protected:
+    /// Only `service` and `init` may make one: anything else throws `refusal`.
+    explicit Velmora(const char* refusal);
+
     virtual bool supported() = 0;
 };
 
@@ -89,6 +92,8 @@ public:
     std::string version() const override { return "1"; }
     std::string nativeVersion() override { return VERSION_DEFAULT; }
     std::string implementation() override { return "default"; }
+    DefaultVelmora();
+
     /// The hardware address of the first network interface that has one.
     std::string uniqueId(const std::string& type) override;
 

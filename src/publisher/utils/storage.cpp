@@ -237,7 +237,10 @@ void StorageInstalledGames::retrieveInstalledGamesFromExternalFilesDir(
     }
 }
 
-AppGroup::AppGroup(Passkey) {
+AppGroup::AppGroup(std::optional<Token> token) {
+    if (!token) {
+        throw std::logic_error("Instantiate with init() first");
+    }
     AppGroupService* service = runtime().services().find<AppGroupService>();
     if (service == nullptr) {
         return;
@@ -248,7 +251,7 @@ AppGroup::AppGroup(Passkey) {
 
 void AppGroup::init() {
     if (!exists()) {
-        runtime().services().put<AppGroup>(std::make_shared<AppGroup>(Passkey{}));
+        runtime().services().put<AppGroup>(std::make_shared<AppGroup>(Token{}));
     }
 }
 

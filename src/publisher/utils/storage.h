@@ -74,11 +74,13 @@ private:
 
 /// The app-group store behind the installed-games list on Apple systems.
 class AppGroup {
+    struct Token {};
+
 public:
     static constexpr const char* GROUP_IDENTIFIER = "group.corvanta";
 
     static void init();
-    /// Throws before `init`.
+    /// Throws "Call init method first" before `init`.
     static AppGroup& instance();
     static bool exists();
 
@@ -86,8 +88,8 @@ public:
     std::optional<std::string> getKeyValue(const std::string& key) const;
     bool setKeyValue(const std::string& key, const std::string& value);
 
-    struct Passkey {};
-    explicit AppGroup(Passkey);
+    /// Only `init` can make one: anyone else gets "Instantiate with init() first".
+    explicit AppGroup(std::optional<Token> token);
 
 private:
     bool enabled_ = false;
