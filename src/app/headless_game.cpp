@@ -20,6 +20,9 @@ CurlNetwork::Options patient(CurlNetwork::Options options) {
 
 DeviceFacts factsFor(const Options& options) {
     DeviceFacts facts = desktopFacts(options.language);
+    if (options.manufacturer) {
+        facts.manufacturer = *options.manufacturer;
+    }
     if (options.size) {
         facts.screenWidth = options.size->width;
         facts.screenHeight = options.size->height;

@@ -14,6 +14,9 @@ struct Options {
     std::filesystem::path dataFolder;
     /// The device's language; without one, the user's own.
     std::optional<std::string> language;
+    /// The device's maker, in place of that of the phone the stand-ins behave like. Only tests set
+    /// it, to play another kind of device.
+    std::optional<std::string> manufacturer;
     std::optional<WindowSize> size;
     std::optional<std::uint64_t> seed;
     bool offline = false;

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 constexpr const char* kListFile = "corvanta/installedList/installedGames.str";
 
 struct Installed : Publisher {
+    using Publisher::Publisher;
     const Folders& folders() { return runtime().folders(); }
     std::optional<std::string> stored(const Folder& folder) { return folder.readString(kListFile); }
 };
@@ -85,6 +86,26 @@ TEST(AppGroupStore, IsMadeOnlyByInitAndAskedForOnlyAfterIt) {
     AppGroup& group = AppGroup::instance();
     AppGroup::init();
     EXPECT_EQ(&AppGroup::instance(), &group);
+}
+
+TEST(InstalledGames, GoThroughTheAppGroupOnAppleSystemsAndOnlyThere) {
+    for (const char* maker : {"Mac OS", "iOS 17", "Android Linux"}) {
+        SCOPED_TRACE(maker);
+        Installed game({.manufacturer = maker});
+        const bool apple = std::string_view(maker) != "Android Linux";
+        game.folders().applicationStorage.writeString(kListFile, "k1a");
+        AppGroup::init();
+        // The group reports itself ready a frame after it is set up.
+        (void)game.waitUntil([] { return AppGroup::instance().isEnabled(); }, 200);
+        ASSERT_EQ(AppGroup::instance().isEnabled(), apple);
+        AppGroup::instance().setKeyValue(StorageInstalledGames::FILE_NAME_APP_GROUP, "k9z");
+
+        StorageInstalledGames games("own");
+        EXPECT_THAT(games.list(), apple ? ElementsAre("k9z", "own") : ElementsAre("k1a", "own"));
+        EXPECT_EQ(AppGroup::instance().getKeyValue(StorageInstalledGames::FILE_NAME_APP_GROUP),
+                  apple ? "k9z,own" : "k9z");
+        EXPECT_EQ(game.stored(game.folders().applicationStorage), apple ? "k1a" : "k1a,own");
+    }
 }
 
 } // namespace
