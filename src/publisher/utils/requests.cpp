@@ -75,26 +75,30 @@ HttpRequest moreAppsImpressionRequest(const Path& path, const RequestValues& val
     return get(path, "sendData/moreappsImpression", addDeviceId(query, values));
 }
 
-HttpRequest interstitialClickRequest(const Path& path, const RequestValues& values,
-                                     const InterstitialGame& game) {
+namespace {
+
+/// What both reports of a house interstitial begin with, the device id after it where allowed.
+Query interstitialQuery(const RequestValues& values, const InterstitialGame& game) {
     Query query;
     query.add("id_campaign", game.campaignId)
         .add("master_id", values.masterId)
         .add("interstitial_creative_id", game.creativeId)
         .add("game_id", game.gameId)
         .add("key", values.key);
-    return get(path, "sendData/interstitialClick", addDeviceId(query, values));
+    return addDeviceId(query, values);
+}
+
+} // namespace
+
+HttpRequest interstitialClickRequest(const Path& path, const RequestValues& values,
+                                     const InterstitialGame& game) {
+    return get(path, "sendData/interstitialClick", interstitialQuery(values, game));
 }
 
 HttpRequest interstitialImpressionRequest(const Path& path, const RequestValues& values,
                                           const InterstitialGame& game) {
-    Query query;
-    query.add("id_campaign", game.campaignId)
-        .add("master_id", values.masterId)
-        .add("interstitial_creative_id", game.creativeId)
-        .add("game_id", game.gameId)
-        .add("key", values.key);
-    addDeviceId(query, values).add("age", values.age).add("installed_games", values.installedGames);
+    Query query = interstitialQuery(values, game);
+    query.add("age", values.age).add("installed_games", values.installedGames);
     return get(path, "sendData/interstitialImpression", query);
 }
 
