@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 #include "runtime/text/text_field.h"
 #include "shell/mc_preloader.h"
+#include "shell/variant_clip.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
