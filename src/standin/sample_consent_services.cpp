@@ -34,9 +34,8 @@ void SampleApplicationServices::setDefaultsText(const std::string& key, const st
     onChange_();
 }
 
-void SampleConsentForm::requestInfoUpdate(const Parameters& parameters,
+void SampleConsentForm::requestInfoUpdate(const Parameters& /*parameters*/,
                                           std::function<void()> onSuccess, OnError onFailure) {
-    parameters_ = parameters;
     if (device_.silent) {
         return;
     }

@@ -59,14 +59,11 @@ public:
     void loadForm(std::function<void()> onLoaded, OnError onFailure) override;
     void showForm(std::function<void()> onDismissed) override;
 
-    const Parameters& lastParameters() const { return parameters_; }
-
 private:
     void answer(bool consented);
 
     ApplicationServices& defaults_;
     Device device_;
-    Parameters parameters_;
     ForegroundScreen form_;
 };
 
