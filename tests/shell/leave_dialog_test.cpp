@@ -7,9 +7,6 @@
 namespace pawkeep::test {
 namespace {
 
-using testing::Contains;
-using testing::IsEmpty;
-
 /// On the start page, past the ten seconds in which start-up expects any loss of focus.
 struct Started : TestGame {
     Started() {
