@@ -3,7 +3,7 @@
 #include "ads/rate_us_btn.h"
 #include "hotel/hotel_symbols.h"
 #include "privacy/privacy_symbols.h"
-#include "publisher/construct/banner.h"
+#include "publisher/construct/banner_placeholder.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
