@@ -58,45 +58,42 @@ Point here(TestGame& game) {
     return game.runtime().pointer().position();
 }
 
-/// One round of the task that the scene shows.
-void attempt(TestGame& game, MovieClip& scene) {
-    if (MovieClip* spots = scene.find("conter"); shown(spots)) {
-        bool tapped = false;
-        for (MovieClip* spot : targetsOf(*spots)) {
-            if (spot->hasEventListener(MouseEvent::MOUSE_DOWN)) {
-                game.tap(centreOf(*spot));
-                game.wait(350);
-                tapped = true;
-            }
-        }
-        if (tapped) {
-            return;
+/// Taps the container's spots that still wait for a tap; false when none does.
+bool tapSpots(TestGame& game, const MovieClip& scene) {
+    const MovieClip* spots = scene.find("conter");
+    if (!shown(spots)) {
+        return false;
+    }
+    bool tapped = false;
+    for (MovieClip* spot : targetsOf(*spots)) {
+        if (spot->hasEventListener(MouseEvent::MOUSE_DOWN)) {
+            game.tap(centreOf(*spot));
+            game.wait(350);
+            tapped = true;
         }
     }
-    if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
-        zigzag(game, area->stageBounds());
-        return;
-    }
-    const MovieClip* follower = scene.find("gensui");
-    if (const DisplayObject* probe =
-            follower != nullptr ? follower->find<DisplayObject>("hit") : nullptr) {
-        // Rub where the lather or the water is, a patch at a time, with the tool's working end.
-        const Point reach = here(game) - centreOf(*probe);
-        for (const char* layerName : {"mc2", "mc4"}) {
-            const MovieClip* layer = scene.find(layerName);
-            if (layer == nullptr) {
-                continue;
-            }
-            for (const Ref<DisplayObject>& patch : layer->children()) {
-                const bool left = patch->visible() && (patch->alpha() > 0 || layer->alpha() > 0);
-                if (left) {
-                    circle(game, centreOf(*patch) + reach, 20);
-                }
+    return tapped;
+}
+
+/// Rubs where the lather or the water is, a patch at a time, with the tool's working end.
+void rubLayers(TestGame& game, const MovieClip& scene, const DisplayObject& probe) {
+    const Point reach = here(game) - centreOf(probe);
+    for (const char* layerName : {"mc2", "mc4"}) {
+        const MovieClip* layer = scene.find(layerName);
+        if (layer == nullptr) {
+            continue;
+        }
+        for (const Ref<DisplayObject>& patch : layer->children()) {
+            const bool left = patch->visible() && (patch->alpha() > 0 || layer->alpha() > 0);
+            if (left) {
+                circle(game, centreOf(*patch) + reach, 20);
             }
         }
-        return;
     }
-    // Things to carry: pressed and dragged, or touched and led.
+}
+
+/// Things to carry: pressed and dragged, or touched and led. False when nothing waits.
+bool carrySomething(TestGame& game, const MovieClip& scene) {
     for (int number = 0; number <= 8; ++number) {
         const std::string name = number == 0 ? "aa" : "a" + std::to_string(number);
         const DisplayObject* item = scene.find<DisplayObject>(name);
@@ -108,7 +105,7 @@ void attempt(TestGame& game, MovieClip& scene) {
         const Point from = game.reach(*item);
         game.glide(here(game), from, 4);
         if (target == nullptr) {
-            return;
+            return true;
         }
         if (scene.find("tong") != nullptr || shown(slot)) {
             game.press(from);
@@ -119,9 +116,13 @@ void attempt(TestGame& game, MovieClip& scene) {
         } else {
             game.glide(from, centreOf(*target), 10);
         }
-        return;
+        return true;
     }
-    // Targets to rub, tap or swat.
+    return false;
+}
+
+/// Targets to rub, tap or swat.
+void workTargets(TestGame& game, const MovieClip& scene) {
     for (MovieClip* target : targetsOf(scene)) {
         const bool armed = target->hasEventListener(MouseEvent::MOUSE_MOVE) ||
                            target->hasEventListener(MouseEvent::CLICK) ||
@@ -136,6 +137,26 @@ void attempt(TestGame& game, MovieClip& scene) {
             game.tap(centre);
             game.wait(400);
         }
+    }
+}
+
+/// One round of the task that the scene shows.
+void attempt(TestGame& game, MovieClip& scene) {
+    if (tapSpots(game, scene)) {
+        return;
+    }
+    if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
+        zigzag(game, area->stageBounds());
+        return;
+    }
+    const MovieClip* follower = scene.find("gensui");
+    if (const DisplayObject* probe =
+            follower != nullptr ? follower->find<DisplayObject>("hit") : nullptr) {
+        rubLayers(game, scene, *probe);
+        return;
+    }
+    if (!carrySomething(game, scene)) {
+        workTargets(game, scene);
     }
 }
 

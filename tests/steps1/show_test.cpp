@@ -206,9 +206,15 @@ TEST(Dressing, TheMenuPagesClosesAndScrolls) {
     EXPECT_EQ(strip.y(), -567);
     EXPECT_EQ(bar.child("bt2").alpha(), 1);
 
-    openCategory(game, 3);
+    // The chosen page, not the one before it, rides in on the panel.
     MovieClip& page = main.child("panel1.panel1");
-    ASSERT_EQ(page.currentFrame(), 3);
+    const DisplayObject& panel = main.child<DisplayObject>("panel1");
+    game.tap(bar.child<DisplayObject>("panel.c3"));
+    game.wait(650);
+    EXPECT_GT(panel.x(), 445) << "the panel is already in";
+    EXPECT_EQ(page.currentFrame(), 3);
+    game.wait(500);
+    EXPECT_EQ(panel.x(), 445);
     const Point bed = page.child("c5").stageBounds().center();
     game.drag(bed, bed - Point{0, 120}, 12);
     EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 7) << "a drag dressed the pet";
