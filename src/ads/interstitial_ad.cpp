@@ -136,6 +136,8 @@ void InterstitialAd::show(bool displayLoadMc) {
     if (displayLoadMc) {
         curtain_.showLoading();
         framesCounted_ = 0;
+        // A second request starts the count again rather than counting each frame twice.
+        counting_.disown();
         runtime().stage().addEventListener(Event::ENTER_FRAME, &counting_,
                                            [this] { countLoadingFrame(); });
     } else if (isLoaded() && session_.mayShow()) {

@@ -12,7 +12,10 @@ constexpr int kDoorClosing = 3;
 
 constexpr int kIdleLast = 5;
 constexpr int kVisitWaits = 43;
+constexpr int kVisitPays = 44;
 constexpr int kVisitTurns = 45;
+/// The frame of the visit's coin after which the owner at frame 44 turns to go.
+constexpr int kCoinShown = 19;
 constexpr int kVisitLast = 81;
 constexpr int kClosingLast = 5;
 
@@ -44,6 +47,10 @@ public:
             stop();
             signal(Toola11::PLAYER_OVER);
         });
+        addFrameScript(kVisitPays, [this] {
+            stop();
+            child("jinbi").addEventListener(Event::FRAME_ENTERED, this, &Visit::onCoin);
+        });
         addFrameScript(kVisitTurns, [this] { signal(Toola11::PLAYER_OUT); });
         addFrameScript(kVisitLast, [this] {
             stop();
@@ -54,6 +61,14 @@ public:
     }
 
 private:
+    void onCoin(Event& event) {
+        auto* coin = event.currentTarget<MovieClip>();
+        if (coin->currentFrame() >= kCoinShown) {
+            coin->removeEventListeners(Event::FRAME_ENTERED, this);
+            play();
+        }
+    }
+
     void signal(const char* type) {
         if (auto* door = ancestor<Toola11>()) {
             door->dispatchEvent(type);
@@ -110,6 +125,7 @@ void bindDoorClips(SymbolClasses& classes) {
     classes.bind<DoorStage>("TT105copy2_1701", kClosingLast, 1);
     classes.bind<ShowsValue>("TT2_1630", &Tool::human);
     classes.bind<ShowsValue>("TT79_1631", &Tool::ztai);
+    classes.bind<ShowsValue>("TT80_1646", &Tool::ztai);
     classes.bind<ShowsValue>("TT107_1642", &Tool::chongwu);
     classes.bind<CoinClip>("TT198_1699");
 }

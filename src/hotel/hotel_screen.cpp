@@ -7,7 +7,12 @@
 #include "hotel/sitter.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
+#include "runtime/text/text_field.h"
 #include "webgame/game_host.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
 
 namespace pawkeep::hotel {
 namespace {
@@ -19,14 +24,28 @@ constexpr int kPanelsAboveFloor = 5;
 constexpr int kPausedPanel = 4;
 constexpr double kResting = 0.55;
 
-// The walker's arguments, as the set-up panel of the hotel's first release wrote them.
-constexpr int kUnitSize = 1;
-constexpr int kPanelRows = 25;
-constexpr int kPanelColumns = 30;
-constexpr int kPanelBlock = 20;
+/// The set-up panel's fields and what set-up writes into them: the walker's unit size, two grid
+/// sizes and the block size.
+struct SetUpField {
+    const char* name;
+    int value;
+};
+constexpr std::array<SetUpField, 4> kSetUpPanel{
+    {{"mass", 1}, {"row", 25}, {"col", 30}, {"num", 20}}};
+constexpr const char* kSetUpDone = "设置完成";
 
 double randomDraw() {
     return runtime().random().next();
+}
+
+/// A number of the set-up panel, whose fields take digits only; an empty field or a 0 gives the
+/// value that set-up wrote.
+int setUpNumber(const TextField& field, int written) {
+    std::string digits = field.text();
+    std::erase_if(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) == 0; });
+    int read = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+    return parsed.ec != std::errc{} || read == 0 ? written : read;
 }
 
 } // namespace
@@ -49,10 +68,18 @@ UIbar& HotelScreen::uibar() const {
 void HotelScreen::setUp() {
     isNpc_ = false;
     gameOverCount_ = 0;
+    child("mloading").setVisible(false);
     ioArr_ = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     setTIP();
 
-    auto walker = make<Game>(kUnitSize, kPanelRows, kPanelColumns, kPanelBlock, *this);
+    std::array<int, kSetUpPanel.size()> sizes{};
+    for (std::size_t i = 0; i < kSetUpPanel.size(); ++i) {
+        auto& field = child<TextField>(kSetUpPanel[i].name);
+        field.setText(std::to_string(kSetUpPanel[i].value));
+        sizes[i] = setUpNumber(field, kSetUpPanel[i].value);
+    }
+    child<TextField>("ok.label").setText(kSetUpDone);
+    auto walker = make<Game>(sizes[0], sizes[1], sizes[2], sizes[3], *this);
     walker->addEventListener(MoveEnd::SEND_END, this, &HotelScreen::on_Move_End);
     addChildAt(walker, numChildren() - kPanelsAboveFloor);
     game_ = walker.get();

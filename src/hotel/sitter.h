@@ -25,6 +25,18 @@ public:
     int you = itemMax;
     /// Both hands' art, drawn at the next pose.
     void setShou(int left = itemMax, int right = itemMax);
+
+    /// Stands her there at once. Her art follows over the next frames, so that a walk of jumps
+    /// from cell to cell reads as a stroll and rounds its corners.
+    void stepTo(Point at);
+    /// Stands her there, art and all.
+    void placeAt(Point at);
+
+private:
+    void glide();
+
+    /// Where her art is drawn, from where she stands.
+    Point lag_;
 };
 
 /// A cycle of the sitter's art: on every frame it shows the hand art that the last pose handed

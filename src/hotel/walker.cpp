@@ -40,7 +40,7 @@ Cell Game::playerCell() const {
 }
 
 void Game::makePlayer() {
-    player().setPosition(pixelOf(Map::kStart));
+    player().placeAt(pixelOf(Map::kStart));
     player().setZtai(PAnimate::kStanding);
 }
 
@@ -111,7 +111,7 @@ void Game::step() {
         }
         return;
     }
-    player().setPosition(target);
+    player().stepTo(target);
 }
 
 void Game::arrive() {

@@ -21,10 +21,12 @@ const LocLanguage& startLanguage(std::span<const LocLanguage> languages, const S
 
     const LocLanguage* found = &languages.front();
     for (const LocLanguage& language : languages) {
-        if (language.shortCode != code)
+        if (language.shortCode != code) {
             continue;
-        if (language.iconLabel == flag)
+        }
+        if (language.iconLabel == flag) {
             return language;
+        }
         found = &language;
     }
     return *found;

@@ -51,16 +51,19 @@ std::string readLanguageFile(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     traceFormFaults(name, *bytes);
     std::string text = validUtf8(*bytes);
-    if (text != *bytes)
+    if (text != *bytes) {
         traceLocalizationError(name + " is not valid UTF-8");
-    if (text.starts_with(kByteOrderMark))
+    }
+    if (text.starts_with(kByteOrderMark)) {
         text.erase(0, kByteOrderMark.size());
+    }
     return text;
 }
 
 std::string LocalizationDictionary::getTxt(std::string_view key) const {
-    if (const auto entry = texts_.find(key); entry != texts_.end() && !entry->second.empty())
+    if (const auto entry = texts_.find(key); entry != texts_.end() && !entry->second.empty()) {
         return entry->second;
+    }
     traceLocalizationError("::getTxt text is absent: " + std::string(key));
     return reserve_ ? reserve_->getTxt(key) : std::string();
 }
@@ -75,11 +78,13 @@ void LocalizationDictionary::parseAndFillDic(std::string_view text) {
 }
 
 void LocalizationDictionary::readLine(std::string_view line, int number) {
-    if (line.ends_with('\r'))
+    if (line.ends_with('\r')) {
         line.remove_suffix(1);
+    }
     if (std::ssize(toCharacters(line)) < kShortestLine || line.front() == '/' ||
-        line.front() == ' ')
+        line.front() == ' ') {
         return;
+    }
 
     const std::size_t sign = line.find('=');
     if (sign == std::string_view::npos) {
@@ -92,8 +97,9 @@ void LocalizationDictionary::readLine(std::string_view line, int number) {
 }
 
 void LocalizationDictionary::setReserveDictionary(std::string_view text) {
-    if (!reserve_)
+    if (!reserve_) {
         reserve_ = std::make_unique<LocalizationDictionary>();
+    }
     reserve_->parseAndFillDic(text);
 }
 

@@ -41,8 +41,6 @@ public:
 
     /// Makes a clip of two frames a button that shows the second under the pointer.
     static void mcToBtn(MovieClip& clip);
-    /// Only notes the wish: every change of language redraws anyway.
-    void redrawEveryNseconds(int seconds, int fps = 30) { redrawEveryFrames_ = seconds * fps; }
 
 protected:
     /// Adds the 27 files whose names begin so, applies the start language, and keeps the first as
@@ -74,7 +72,6 @@ private:
     std::optional<LocLanguage> current_;
     FieldList keyed_;
     FieldList areas_;
-    int redrawEveryFrames_ = 0;
 };
 
 } // namespace pawkeep

@@ -235,7 +235,8 @@ void MoreGamesApp::download(const std::shared_ptr<GameInfo>& entry) {
                          VelMora::debugLog("[MoreGamesApp] icon failed: " + error);
                          return;
                      }
-                     iconArrived(arrived, icon, encodePng(*icon));
+                     const std::string png = encodePng(*icon);
+                     iconArrived(arrived, std::move(icon), png);
                  });
 }
 

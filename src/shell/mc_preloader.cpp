@@ -2,7 +2,6 @@
 
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
-#include "runtime/symbols/symbol_classes.h"
 #include "runtime/time/timer.h"
 #include "shell/games_site_service.h"
 #include "shell/loading_bar.h"
@@ -62,21 +61,6 @@ int McPreloader::randomNumber(int low, int high) {
 
 void McPreloader::btnLinkHandler() {
     Service::getInstance().openLinkMore();
-}
-
-VariantClip::VariantClip(const ClipArt& art, bool settles) : MovieClip(art) {
-    addFrameScript(1, [this, settles] {
-        randoms_ = runtime().random().below(totalFrames());
-        if (settles) {
-            gotoAndStop(randoms_ + 1);
-        }
-    });
-}
-
-void bindSpareShellClips(SymbolClasses& classes) {
-    classes.bind<McPreloader>("McPreloader");
-    classes.bind<VariantClip>("sprite300_1937", true);
-    classes.bind<VariantClip>("sprite37_1898", false);
 }
 
 } // namespace pawkeep

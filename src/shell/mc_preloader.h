@@ -36,22 +36,4 @@ private:
     Owner filling_;
 };
 
-/// Shows one of its frames, chosen at random when it first appears. With `settles` it stays on that
-/// frame; without, it only draws the number and plays on as drawn.
-class VariantClip : public MovieClip {
-public:
-    VariantClip(const ClipArt& art, bool settles);
-
-    /// The frame drawn, from 0; set on the first frame.
-    int randoms() const { return randoms_; }
-
-private:
-    int randoms_ = 0;
-};
-
-class SymbolClasses;
-
-/// Binds the stand-alone loading bar and the two clips of variants.
-void bindSpareShellClips(SymbolClasses& classes);
-
 } // namespace pawkeep

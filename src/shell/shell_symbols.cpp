@@ -3,6 +3,7 @@
 #include "runtime/symbols/symbol_classes.h"
 #include "shell/main.h"
 #include "shell/mc_preloader.h"
+#include "shell/variant_clip.h"
 #include "webgame/caption_clip.h"
 #include "webgame/music_button.h"
 
@@ -28,7 +29,10 @@ void bindShellSymbols(SymbolClasses& classes) {
     classes.bind<LanguageChooserHost>("LanguagesComboBox_59");
     bindCaptionClips(classes);
     bindLeaveUiLabels(classes);
-    bindSpareShellClips(classes);
+    // Spare clips that no screen shows.
+    classes.bind<McPreloader>("McPreloader");
+    classes.bind<VariantClip>("sprite300_1937", true);
+    classes.bind<VariantClip>("sprite37_1898", false);
 }
 
 } // namespace pawkeep

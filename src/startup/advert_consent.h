@@ -15,8 +15,9 @@ class AdvertConsent : public Owner {
 
 public:
     static constexpr const char* COMPLETED = "COMPLETED";
-    static constexpr int _NUMBER_PURPOSE = 10;
-    using Flags = std::array<bool, _NUMBER_PURPOSE>;
+    /// The TCF flags kept in each list.
+    static constexpr int NUMBER_PURPOSE = 10;
+    using Flags = std::array<bool, NUMBER_PURPOSE>;
 
     /// Makes the one object; later calls do nothing.
     static void init();

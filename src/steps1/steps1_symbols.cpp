@@ -3,6 +3,7 @@
 #include "runtime/symbols/symbol_classes.h"
 #include "steps1/art_clips.h"
 #include "steps1/care_scenes.h"
+#include "steps1/category_pager.h"
 #include "steps1/game_main1.h"
 #include "steps1/pet_chooser.h"
 #include "steps1/photo_main.h"

@@ -14,10 +14,12 @@ struct ArrayUtils {
     template <class Item, class Random>
     static std::vector<Item> getRandomList(std::vector<Item>& list, std::size_t count,
                                            Random&& random) {
-        if (list.size() < count)
+        if (list.size() < count) {
             throw std::out_of_range("不能超出范围");
-        if (list.size() == count)
+        }
+        if (list.size() == count) {
             return list;
+        }
         std::vector<Item> drawn;
         while (drawn.size() < count) {
             const auto last = static_cast<double>(list.size() - 1);

@@ -95,6 +95,7 @@ void bindCaptionClips(SymbolClasses& classes) {
 
 std::vector<std::string_view> captionClipNames() {
     std::vector<std::string_view> names;
+    names.reserve(kCaptions.size());
     for (const Caption& caption : kCaptions) {
         names.emplace_back(caption.symbol);
     }

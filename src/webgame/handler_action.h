@@ -25,8 +25,9 @@ public:
         : call_(std::bind_front(std::move(function), std::move(arguments)...)) {}
 
     void excute() override {
-        if (call_)
+        if (call_) {
             call_();
+        }
     }
     void dispose() override { call_ = nullptr; }
 

@@ -96,7 +96,7 @@ TEST(AdBreak, GoesOnOnceHoweverAnInterstitialEnds) {
 }
 
 TEST(AdBreak, GrantsOnlyARewardEarnedInThatShowing) {
-    const auto afterAReward = [](Step then) {
+    const auto afterAReward = [](const Step& then) {
         return [then](Ads& ads) {
             ads.start();
             ads.adMob->showRewardAd();

@@ -3,6 +3,7 @@
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
 #include "hotel_fixture.h"
+#include "runtime/sound/sound_mixer.h"
 #include "support/hotel_player.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,29 @@ TEST(HotelDay, AnEndOfDayMidWalkOrAtThePickerLeavesTheNextDayFree) {
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
 }
 
+TEST(HotelDay, AnOwnerWaitingAtTheDoorHoldsTheClockSoTheDayCannotRunOutOnThem) {
+    // The clock runs only between the drop-off and the return, so no time-up can find an owner
+    // at the door, however long the owner waits.
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    HotelPlayer eager(game);
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "the return" : "the drop-off");
+        ASSERT_TRUE(eager.playUntil(
+            screen, [&] { return screen.isGet() == returning && view.ownerWaiting(); }, kPatience));
+        const std::string clock = screen.uibar().Time();
+        game.wait(2 * 50 * 1000);
+        EXPECT_FALSE(screen.clockRuns());
+        EXPECT_EQ(screen.uibar().Time(), clock);
+        EXPECT_EQ(view.resultFrame(), 1);
+        EXPECT_TRUE(view.ownerWaiting());
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::IsEmpty());
+    }
+    ASSERT_TRUE(eager.playLevel(screen, kPatience));
+    EXPECT_EQ(view.resultFrame(), 2);
+}
+
 bool aDeviceIsBusy(const HotelView& view) {
     constexpr int kFirstDeviceNeed = 6;
     constexpr int kLastDeviceNeed = 11;
@@ -171,6 +195,10 @@ TEST(HotelDay, AWonDayThatEndsWhileStationsAreBusyLetsEveryPetBeTakenOut) {
         kPatience));
     ASSERT_TRUE(busyAtTimeUp);
     EXPECT_FALSE(aDeviceIsBusy(view));
+    game.frames(1);
+    for (const char* looping : {"Xizao", "Paobu"}) {
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::Not(testing::Contains(looping)));
+    }
 
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
     EXPECT_EQ(screen.child("win").currentFrame(), 2);

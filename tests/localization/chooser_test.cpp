@@ -62,5 +62,18 @@ TEST(Chooser, ShowsTheSpareFlagForALanguageWithoutOneAndKeepsItsOwnFlag) {
     EXPECT_EQ(chooser->child<TextField>("txt").text(), "XX NAME");
 }
 
+TEST(Chooser, TurnsAClipOfTwoFramesIntoAButtonThatLightsUnderThePointer) {
+    TestGame game;
+    const Ref<MovieClip> clip = makeClip("LocBtnMc");
+    TextTable::mcToBtn(*clip);
+    TextTable::mcToBtn(*clip);
+    EXPECT_TRUE(clip->buttonMode());
+    EXPECT_FALSE(clip->mouseChildren());
+    clip->dispatchEvent(MouseEvent::MOUSE_OVER);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    clip->dispatchEvent(MouseEvent::MOUSE_OUT);
+    EXPECT_EQ(clip->currentFrame(), 1);
+}
+
 } // namespace
 } // namespace pawkeep::test

@@ -79,7 +79,7 @@ TEST(LanguageFile, IsReadWithoutItsByteOrderMarkAndAFaultyOneIsTraced) {
     TraceLog log;
     TemporaryFolder folder;
     const auto write = [&](const char* name, std::string_view bytes) {
-        const std::filesystem::path file = folder.path() / name;
+        std::filesystem::path file = folder.path() / name;
         EXPECT_FALSE(writeFileAtomically(file, bytes));
         return file;
     };

@@ -13,6 +13,7 @@ namespace {
 
 std::vector<LocLanguage> gameLanguages() {
     std::vector<LocLanguage> languages;
+    languages.reserve(kLanguages.size());
     for (const LanguageEntry& entry : kLanguages) {
         languages.push_back({"", std::string(entry.iconLabel), std::string(entry.shortCode),
                              std::string(entry.longName)});

@@ -1,4 +1,5 @@
 #include "publisher/construct/banner.h"
+#include "publisher/construct/banner_placeholder.h"
 #include "publisher_fixture.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"

@@ -8,8 +8,6 @@
 namespace pawkeep::test {
 namespace {
 
-using testing::ElementsAre;
-
 /// The files that the game left in its data folder, but the language that every table shares.
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> files;

@@ -14,7 +14,6 @@ namespace {
 
 using standin::Fault;
 using testing::Contains;
-using testing::HasSubstr;
 
 /// The more-games screen opens and the back key takes it away again.
 void expectTheChildCanGetBack(Publisher& game) {

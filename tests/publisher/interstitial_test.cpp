@@ -17,7 +17,7 @@ TEST(HouseInterstitial, TakesTheCreativeNearestToTheScreenShape) {
     EXPECT_EQ(screenRatioOf(2000, 1000), 150);
     EXPECT_EQ(screenRatioOf(1920, 1200), 120);
     EXPECT_EQ(screenRatioOf(1024, 768), 100);
-    const auto nearest = [](std::vector<int> ratios, int target) {
+    const auto nearest = [](const std::vector<int>& ratios, int target) {
         return nearestIndex(ratios, target, [](int ratio) { return ratio; });
     };
     EXPECT_EQ(nearest({100, 133, 177}, 133), 1U);

@@ -49,6 +49,7 @@ struct Shown : Publisher {
         }
         std::ranges::sort(rows);
         std::vector<std::string> titles;
+        titles.reserve(rows.size());
         for (auto& [y, title] : rows) {
             titles.push_back(title);
         }
@@ -162,7 +163,7 @@ TEST(MoreGames, KeepTheirOrderAndGamesThatTheServerDropsUntilTheNextRun) {
     Shown game({.offline = true});
     game.start();
     MoreGamesApp& model = *VelMora::hub().moreGames;
-    const auto listOf = [](std::vector<std::pair<int, std::string>> games) {
+    const auto listOf = [](const std::vector<std::pair<int, std::string>>& games) {
         MoreGamesList list;
         for (auto& [id, stamp] : games) {
             list.games.push_back({.campaignId = 1, .idGame = id, .iconLastUpdate = stamp});

@@ -4,7 +4,6 @@
 namespace pawkeep::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 const BannerGeometry kWideStrip{.type = "horizontal",
@@ -17,6 +16,10 @@ const BannerGeometry kWideStrip{.type = "horizontal",
                                 .contWidth = 742,
                                 .contHeight = 264,
                                 .thumbSize = 242};
+
+/// The impression list of the sample server's twelve games.
+const std::string kTwelveGames =
+    "30_101,31_102,32_103,30_104,31_105,32_106,30_107,31_108,32_109,30_110,31_111,32_112";
 
 /// The authentication and the seven reports of one visit to every view.
 constexpr std::size_t kRequestsOfAVisit = 8;
@@ -50,9 +53,8 @@ TEST(PublisherRequests, ArriveAsTheServerExpectsThemWithConsent) {
         UnorderedElementsAreArray(std::vector<std::string>{
             "getAuth/index&key=" + key + "&install=true&udid=" + id +
                 "&instantiate=true&installed_games=" + key + "&age=G",
-            "sendData/moreappsImpression&id_campaigns=30_101,31_102,32_103,30_104,31_105,32_106,"
-            "30_107,31_108,32_109,30_110,31_111,32_112&master_id=4242&device_id=" +
-                id,
+            "sendData/moreappsImpression&id_campaigns=" + kTwelveGames +
+                "&master_id=4242&device_id=" + id,
             "sendData/moreappsClick&id_campaign=30&game_id=101&master_id=4242&device_id=" + id,
             "sendData/"
             "interstitialImpression&id_campaign=30&master_id=4242&interstitial_creative_id="
@@ -78,8 +80,7 @@ TEST(PublisherRequests, CarryNoIdentifierOrListWithoutConsent) {
         UnorderedElementsAreArray(std::vector<std::string>{
             "getAuth/index&key=" + key +
                 "&install=false&instantiate=true&installed_games=null&age=G",
-            "sendData/moreappsImpression&id_campaigns=30_101,31_102,32_103,30_104,31_105,32_106,"
-            "30_107,31_108,32_109,30_110,31_111,32_112&master_id=4242",
+            "sendData/moreappsImpression&id_campaigns=" + kTwelveGames + "&master_id=4242",
             "sendData/moreappsClick&id_campaign=30&game_id=101&master_id=4242",
             "sendData/"
             "interstitialImpression&id_campaign=30&master_id=4242&interstitial_creative_id="

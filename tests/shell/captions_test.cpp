@@ -68,7 +68,9 @@ TEST(Captions, FitTheirBoxesLegiblyInEveryLanguage) {
         int cell = 0;
         for (std::string_view name : captionClipNames()) {
             const Ref<MovieClip> caption = makeClip(name);
-            caption->setPosition(170 + cell % 4 * 315, 60 + cell / 4 * 108);
+            const int column = cell % 4;
+            const int row = cell / 4;
+            caption->setPosition(170 + column * 315, 60 + row * 108);
             sheet.addChild(caption);
             ++cell;
         }

@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 #include "runtime/text/text_field.h"
 #include "shell/mc_preloader.h"
+#include "shell/variant_clip.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +55,7 @@ TEST(StandAloneLoadingBar, DrawsEachWholeNumberOfItsRangeAsOften) {
     EXPECT_THAT(drawn, testing::ElementsAre(testing::Key(15), testing::Key(16), testing::Key(17),
                                             testing::Key(18)));
     for (const auto& [number, count] : drawn) {
-        EXPECT_NEAR(count, kDraws / 4, kDraws / 20) << number;
+        EXPECT_NEAR(count, kDraws / 4.0, kDraws / 20.0) << number;
     }
     EXPECT_THAT(McPreloader::randomNumber(), testing::AnyOf(0, 1));
 }
@@ -73,7 +74,7 @@ TEST(VariantClips, OneSettlesOnAFrameDrawnEvenlyTheOtherPlaysOn) {
     }
     ASSERT_EQ(shown.size(), 5U);
     for (const auto& [frame, count] : shown) {
-        EXPECT_NEAR(count, kAppearances / 5, kAppearances / 15) << frame;
+        EXPECT_NEAR(count, kAppearances / 5.0, kAppearances / 15.0) << frame;
     }
 
     auto& playing = game.stage().addChild(makeClip("sprite37_1898"));

@@ -92,6 +92,9 @@ TEST(FinalShow, SavesTheDressedPetWithoutTheHiddenButtons) {
     const std::vector<fs::path> saved = savedPictures(game);
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved[0].filename(), "traceImg.jpg");
+    // The player is told where the picture went.
+    ASSERT_EQ(game.system().messages().size(), 1U);
+    EXPECT_NE(game.system().messages()[0].find(saved[0].string()), std::string::npos);
     const std::string bytes = contentsOf(saved[0]);
     const JpegFrame frame = frameOf(bytes);
     EXPECT_TRUE(frame.baseline);
@@ -203,9 +206,15 @@ TEST(Dressing, TheMenuPagesClosesAndScrolls) {
     EXPECT_EQ(strip.y(), -567);
     EXPECT_EQ(bar.child("bt2").alpha(), 1);
 
-    openCategory(game, 3);
+    // The chosen page, not the one before it, rides in on the panel.
     MovieClip& page = main.child("panel1.panel1");
-    ASSERT_EQ(page.currentFrame(), 3);
+    const DisplayObject& panel = main.child<DisplayObject>("panel1");
+    game.tap(bar.child<DisplayObject>("panel.c3"));
+    game.wait(650);
+    EXPECT_GT(panel.x(), 445) << "the panel is already in";
+    EXPECT_EQ(page.currentFrame(), 3);
+    game.wait(500);
+    EXPECT_EQ(panel.x(), 445);
     const Point bed = page.child("c5").stageBounds().center();
     game.drag(bed, bed - Point{0, 120}, 12);
     EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 7) << "a drag dressed the pet";

@@ -2,22 +2,17 @@
 
 #include "localization/text_case.h"
 #include "publisher/localization/loc_velmora.h"
-#include "publisher/utils/picture_fetch.h"
 #include "publisher/velmora.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/time/timer.h"
-#include "runtime/trace.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pawkeep {
 namespace {
 
-constexpr double kBackgroundLong = 780;
-constexpr double kBackgroundShort = 300;
 constexpr double kCarouselIcon = 140;
 constexpr int kSetSize = 3;
 constexpr double kShowDelay = 100;
@@ -26,35 +21,10 @@ constexpr double kArrowPause = 5;
 constexpr double kDesignWidth = 290;
 constexpr double kDesignHeight = 240;
 constexpr double kClipHeightShare = 1.15;
-constexpr double kFrameRate = 30;
 constexpr int kTitleSize = 15;
 
 void log(std::string_view line) {
     VelMora::debugLog(std::string(line));
-}
-
-/// Starts loading a picture into `clip`, sized on arrival.
-void loadThumb(const Owner* owner, const std::string& url, Sprite& clip, double width,
-               double height, std::function<void()> onArrival = {}) {
-    log("load " + url);
-    Handle<Sprite> target = clip;
-    fetchPicture(owner, url,
-                 [target, width, height, onArrival](std::shared_ptr<const Raster> picture,
-                                                    const std::string& error) {
-                     Sprite* holder = target.get();
-                     if (!picture || holder == nullptr) {
-                         log("Error: " + error);
-                         return;
-                     }
-                     if (onArrival) {
-                         onArrival();
-                     }
-                     const Ref<Bitmap> shown = make<Bitmap>(picture);
-                     shown->setWidth(width);
-                     shown->setHeight(height);
-                     holder->removeChildren();
-                     holder->addChild(shown);
-                 });
 }
 
 void stopClip(MovieClip* clip) {
@@ -64,58 +34,6 @@ void stopClip(MovieClip* clip) {
 }
 
 } // namespace
-
-Frame1::Frame1(BannerGame game, int masterId, double size)
-    : game_(std::move(game)), masterId_(masterId), size_(size), holder_(make<Sprite>()) {
-    setName("icon_" + game_.gameId);
-    holder_->setButtonMode(true);
-    addChild(holder_);
-    addEventListener(MouseEvent::MOUSE_UP, this, &Frame1::click);
-    const Path path = VelMora::hub().path();
-    log("load " + path.icon(game_.icon));
-    fetchPicture(this, path.icon(game_.icon),
-                 [this](std::shared_ptr<const Raster> picture, const std::string& error) {
-                     if (!picture) {
-                         log("Error: " + error);
-                         return;
-                     }
-                     arrived(std::move(picture));
-                 });
-}
-
-void Frame1::arrived(std::shared_ptr<const Raster> picture) {
-    picture_ = make<Bitmap>(std::move(picture));
-    holder_->addChild(picture_);
-    setSize(size_);
-    VelMora::hub().banner->iconLoadedUpdBanner();
-}
-
-void Frame1::setSize(double size) {
-    size_ = size;
-    if (picture_) {
-        picture_->setWidth(size);
-        picture_->setHeight(size);
-    }
-}
-
-void Frame1::click() {
-    VelMoraHub& hub = VelMora::hub();
-    hub.dispatch(VelMora::BANNER_CLICKED);
-    hub.send(bannerClickRequest(hub.path(), hub.requestValues(), game_, masterId_),
-             "the banner click");
-    runtime().system().openLink(game_.marketUrl);
-}
-
-Background::Background(bool horizontal, const std::string& pictureName) : holder_(make<Sprite>()) {
-    const double width = horizontal ? kBackgroundLong : kBackgroundShort;
-    const double height = horizontal ? kBackgroundShort : kBackgroundLong;
-    addChild(make<Shape>(Figure{.box = {0, 0, width, height},
-                                .fill = std::nullopt,
-                                .stroke = Color::rgb(0, 0),
-                                .lineWidth = 0.1}));
-    addChild(holder_);
-    loadThumb(this, VelMora::hub().path().icon(pictureName), *holder_, width, height);
-}
 
 PublisherBanner::PublisherBanner() = default;
 PublisherBanner::~PublisherBanner() = default;
@@ -354,7 +272,7 @@ void PublisherBanner::carousel() {
         clip->parent() == nullptr || clip->stage() == nullptr) {
         return;
     }
-    const double frameTime = 1 / (kFrameRate + 0.001);
+    const double frameTime = 1 / (Stage::kFrameRate + 0.001);
     if (carouselPause_ > 0) {
         carouselPause_ -= frameTime;
         return;
@@ -371,73 +289,6 @@ void PublisherBanner::iconLoadedUpdBanner() {
     if (clip != nullptr && clip->visible() && clip->parent() != nullptr) {
         showNextBannerIcon(0, false);
     }
-}
-
-namespace {
-
-struct PlaceholderShape {
-    double bannerWidth, bannerHeight, contX, contY, contWidth, contHeight, thumbSize;
-};
-
-constexpr PlaceholderShape kVertical{300, 780, 18, 28, 264, 742, 242};
-constexpr PlaceholderShape kHorizontal{780, 300, 20, 20, 742, 264, 242};
-
-std::map<std::string, Handle<Velmora>>& registered() {
-    struct Registry {
-        std::map<std::string, Handle<Velmora>> byParent;
-    };
-    return runtime().services().obtain<Registry>().byParent;
-}
-
-} // namespace
-
-Velmora::Velmora(const ClipArt& art) : MovieClip(art) {
-    addEventListener(Event::ADDED_TO_STAGE, this, [this] { measureAndShow(true); });
-    addEventListener(Event::REMOVED_FROM_STAGE, this, [] { Velmora::hide(); });
-}
-
-void Velmora::measureAndShow(bool registering) {
-    const double measuredWidth = width();
-    const double measuredHeight = height();
-    setScale(1);
-    DisplayObject& button = child<DisplayObject>("velmora_btn");
-    button.setWidth(measuredWidth);
-    button.setHeight(measuredHeight);
-    button.setVisible(false);
-    const bool horizontal = measuredWidth > measuredHeight;
-    const PlaceholderShape& shape = horizontal ? kHorizontal : kVertical;
-    const double rw = button.width() / shape.bannerWidth;
-    const double rh = button.height() / shape.bannerHeight;
-    VelMora::show({.type = horizontal ? "horizontal" : "vertical",
-                   .x = 0,
-                   .y = 0,
-                   .width = width(),
-                   .height = height(),
-                   .contX = std::floor(shape.contX * rw),
-                   .contY = std::floor(shape.contY * rh),
-                   .contWidth = std::floor(shape.contWidth * rw),
-                   .contHeight = std::floor(shape.contHeight * rh),
-                   .thumbSize = std::floor(shape.thumbSize * rh)},
-                  *this);
-    if (registering && parent() != nullptr) {
-        registered()[parent()->name()] = this;
-    }
-}
-
-void Velmora::show() {
-    measureAndShow(false);
-}
-
-void Velmora::hide() {
-    try {
-        VelMora::hide();
-    } catch (const std::exception&) {
-    }
-}
-
-Velmora* Velmora::getInstance(const DisplayObject& clip) {
-    const auto found = registered().find(clip.name());
-    return found != registered().end() ? found->second.get() : nullptr;
 }
 
 } // namespace pawkeep

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "publisher/construct/banner_pictures.h"
 #include "publisher/utils/replies.h"
 #include "runtime/display/movie_clip.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,38 +28,6 @@ struct BannerGeometry {
     double thumbSize = 0;
 };
 
-/// One game's icon: opens its store page when tapped.
-class Frame1 : public Sprite {
-public:
-    Frame1(BannerGame game, int masterId, double size);
-
-    const std::string& game_id() const { return game_.gameId; }
-    const std::string& campaign_id() const { return game_.campaignId; }
-    const BannerGame& game() const { return game_; }
-    /// Sizes its picture, now or when it comes.
-    void setSize(double size);
-    bool hasPicture() const { return picture_ != nullptr; }
-
-private:
-    void arrived(std::shared_ptr<const Raster> picture);
-    void click();
-
-    BannerGame game_;
-    int masterId_;
-    double size_;
-    Ref<Sprite> holder_;
-    Ref<DisplayObject> picture_;
-};
-
-/// A version-1 banner's background: measures its size before its picture has come.
-class Background : public Sprite {
-public:
-    Background(bool horizontal, const std::string& pictureName);
-
-private:
-    Ref<Sprite> holder_;
-};
-
 /// The banner's state: the set on the screen, the set that waits for the next showing, and both
 /// layouts.
 class PublisherBanner : public Owner {
@@ -77,9 +45,6 @@ public:
     void setVersion(int version) { bannerVersion_ = version; }
     void setAlign(int align) { bannerAlign_ = align; }
     int version() const { return bannerVersion_; }
-    /// The version-2 clip, once it has been made.
-    MovieClip* bannerMc() const { return bannerMc_.get(); }
-    const std::optional<BannerSet>& dataLoaded() const { return dataLoaded_; }
 
 private:
     void tick();
@@ -108,20 +73,6 @@ private:
     double carouselTime_ = 0;
     double carouselPause_ = 0;
     std::set<std::pair<std::string, std::string>> bannerAlreadySendedImpressions_;
-};
-
-/// Marks where a banner goes on any screen: the banner takes its place and size.
-class Velmora : public MovieClip {
-public:
-    explicit Velmora(const ClipArt& art);
-
-    static void hide();
-    /// The placeholder that was registered under the clip's name, or null.
-    static Velmora* getInstance(const DisplayObject& clip);
-    void show();
-
-private:
-    void measureAndShow(bool registering);
 };
 
 } // namespace pawkeep

@@ -118,8 +118,8 @@ void MoreGamesView::close() {
 
 void MoreGamesView::redraw(const std::vector<std::string>& list) {
     list_ = &list;
-    for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-        drawRow(*row);
+    for (std::size_t i = rows_.size(); i-- > 0;) {
+        drawRow(rows_[i]);
     }
 }
 

@@ -103,7 +103,7 @@ void NativeVelmora::dispose() {
 }
 
 std::optional<std::string> NativeVelmora::call(const char* function,
-                                               std::vector<std::string> arguments) {
+                                               const std::vector<std::string>& arguments) {
     if (!context_) {
         return std::nullopt;
     }

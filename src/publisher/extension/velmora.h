@@ -81,7 +81,8 @@ protected:
 
 private:
     void onStatus(const std::string& code, const std::string& level);
-    std::optional<std::string> call(const char* function, std::vector<std::string> arguments = {});
+    std::optional<std::string> call(const char* function,
+                                    const std::vector<std::string>& arguments = {});
 
     std::unique_ptr<ExtensionContext> context_;
 };

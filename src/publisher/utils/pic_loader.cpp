@@ -116,9 +116,9 @@ void PicLoader::download(Queued& entry) {
                      }
                      const std::string name = queued->name;
                      queued->loaded = true;
-                     pictures_[name] = {picture, ""};
                      folder_.writeBytes(std::string(FOLDER) + "/" + fileNameOf(name),
                                         encodeForCache(*picture));
+                     pictures_[name] = {std::move(picture), ""};
                      deliver(name);
                  });
 }
@@ -131,8 +131,8 @@ void PicLoader::deliver(const std::string& name) {
     const std::vector<Handle<Sprite>> holders = std::move(waiting->second);
     waiting_.erase(waiting);
     const Picture& picture = pictures_.at(name);
-    for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
-        Sprite* target = holder->get();
+    for (std::size_t i = holders.size(); i-- > 0;) {
+        Sprite* target = holders[i].get();
         const auto wanted = target != nullptr ? wanted_.find(target) : wanted_.end();
         if (wanted == wanted_.end() || wanted->second.name != name) {
             continue;

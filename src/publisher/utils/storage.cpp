@@ -1,7 +1,5 @@
 #include "publisher/utils/storage.h"
 
-#include "platform/app_group.h"
-#include "platform/build_settings.h"
 #include "publisher/publisher_consent.h"
 #include "publisher/utils/split.h"
 #include "runtime/runtime.h"
@@ -26,11 +24,6 @@ void log(const std::string& line) {
     trace("[VELMORA] [StorageInstalledGames] " + line);
 }
 
-bool onAppleSystem() {
-    const std::string& maker = runtime().system().facts().manufacturer;
-    return maker.find("Mac") != std::string::npos || maker.find("iOS") != std::string::npos;
-}
-
 std::string joined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
@@ -47,6 +40,11 @@ std::string externalFilesFolder() {
 }
 
 } // namespace
+
+bool onAppleSystem() {
+    const std::string& maker = runtime().system().facts().manufacturer;
+    return maker.find("Mac") != std::string::npos || maker.find("iOS") != std::string::npos;
+}
 
 bool probeDocuments(const std::string& folder) {
     return runtime().folders().documents.writeBytes(folder + "/" + kProbeFile, "");
@@ -166,9 +164,10 @@ void StorageInstalledGames::addFromString(const std::optional<std::string>& text
         return;
     }
     const std::vector<std::string> items = splitAt(*text, ',');
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->size() >= kShortestKey && std::ranges::find(list_, *item) == list_.end()) {
-            list_.push_back(*item);
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const std::string& item = items[i];
+        if (item.size() >= kShortestKey && std::ranges::find(list_, item) == list_.end()) {
+            list_.push_back(item);
         }
     }
 }
@@ -235,46 +234,6 @@ void StorageInstalledGames::retrieveInstalledGamesFromExternalFilesDir(
             installedGamesAddThis(key);
         }
     }
-}
-
-AppGroup::AppGroup(std::optional<Token> token) {
-    if (!token) {
-        throw std::logic_error("Instantiate with init() first");
-    }
-    AppGroupService* service = runtime().services().find<AppGroupService>();
-    if (service == nullptr) {
-        return;
-    }
-    service->setUp(runtime().services().get<BuildSettings>().appGroupKey, GROUP_IDENTIFIER,
-                   [this] { enabled_ = onAppleSystem(); });
-}
-
-void AppGroup::init() {
-    if (!exists()) {
-        runtime().services().put<AppGroup>(std::make_shared<AppGroup>(Token{}));
-    }
-}
-
-bool AppGroup::exists() {
-    return runtime().services().find<AppGroup>() != nullptr;
-}
-
-AppGroup& AppGroup::instance() {
-    AppGroup* group = runtime().services().find<AppGroup>();
-    if (group == nullptr) {
-        throw std::logic_error("Call init method first");
-    }
-    return *group;
-}
-
-std::optional<std::string> AppGroup::getKeyValue(const std::string& key) const {
-    AppGroupService* service = runtime().services().find<AppGroupService>();
-    return service != nullptr ? service->getKeyValue(key) : std::nullopt;
-}
-
-bool AppGroup::setKeyValue(const std::string& key, const std::string& value) {
-    AppGroupService* service = runtime().services().find<AppGroupService>();
-    return service != nullptr && service->setKeyValue(key, value);
 }
 
 } // namespace pawkeep

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publisher/utils/app_group.h"
 #include "runtime/storage/folders.h"
 
 #include <optional>
@@ -11,6 +12,9 @@ namespace pawkeep {
 
 /// First folder of all the client's files, and the prefix of its shared store.
 inline constexpr const char* STORAGE_DIRECTORY = "corvanta";
+
+/// Where the app group keeps the installed-games list, and the shared folders are not used.
+bool onAppleSystem();
 
 /// Whether the empty probe file "support.tss" can be made in that folder of the documents.
 bool probeDocuments(const std::string& folder);
@@ -70,29 +74,6 @@ private:
     bool readRight_ = false;
     bool appGroupOn_ = false;
     std::vector<std::string> list_;
-};
-
-/// The app-group store behind the installed-games list on Apple systems.
-class AppGroup {
-    struct Token {};
-
-public:
-    static constexpr const char* GROUP_IDENTIFIER = "group.corvanta";
-
-    static void init();
-    /// Throws "Call init method first" before `init`.
-    static AppGroup& instance();
-    static bool exists();
-
-    bool isEnabled() const { return enabled_; }
-    std::optional<std::string> getKeyValue(const std::string& key) const;
-    bool setKeyValue(const std::string& key, const std::string& value);
-
-    /// Only `init` can make one: anyone else gets "Instantiate with init() first".
-    explicit AppGroup(std::optional<Token> token);
-
-private:
-    bool enabled_ = false;
 };
 
 } // namespace pawkeep
