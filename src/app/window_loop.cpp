@@ -5,9 +5,13 @@
 #include "runtime/motion/tweens.h"
 #include "runtime/render/renderer.h"
 #include "runtime/symbols/symbol_library.h"
+#include "runtime/trace.h"
 #include "runtime/web/web_client.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <utility>
 
 namespace pawkeep {
 namespace {
@@ -20,6 +24,15 @@ constexpr Clock::duration kFrame = FramePacer::kFrame;
 constexpr Clock::duration kBackgroundBatch = 6 * kFrame;
 constexpr Clock::duration kSettling = 1500ms;
 constexpr int kSlowestRefresh = 30;
+constexpr int kMostArenas = 2;
+constexpr int kMappedFrom = 256 * 1024;
+
+/// Rasters are made on worker threads, each of which would otherwise keep an arena of its own
+/// that holds on to freed pixels; a large raster is given back to the system when it goes.
+void keepMemoryReturnable() {
+    mallopt(M_ARENA_MAX, kMostArenas);
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
 
 class WindowLoop : private InputSink {
 public:
@@ -62,6 +75,9 @@ private:
         }
         window_.present(renderer_->picture(), changed);
         window_.setCursor(runtime_.pointer().cursor());
+        if (!changed.empty() && !std::exchange(shownFirst_, true)) {
+            trace("[Window] the first picture is on the screen");
+        }
     }
 
     /// Uses the idle half of the first frames, which the loading screen does not need.
@@ -111,11 +127,13 @@ private:
     /// drawn.
     bool focused_ = true;
     bool reachable_;
+    bool shownFirst_ = false;
 };
 
 } // namespace
 
 void runInWindow(Runtime& runtime, Window& window) {
+    keepMemoryReturnable();
     WindowLoop(runtime, window).run();
 }
 

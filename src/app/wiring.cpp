@@ -7,7 +7,6 @@
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_classes.h"
 #include "salon/salon_symbols.h"
-#include "salon/steps/step_symbols.h"
 #include "setting_values.h"
 #include "shell/shell_symbols.h"
 #include "standin/consent_server.h"
@@ -43,7 +42,6 @@ void bindSymbols([[maybe_unused]] SymbolClasses& classes) {
     bindSalonKitSymbols(classes);
     bindSalon2Symbols(classes);
     bindSalon3Symbols(classes);
-    bindSalonStepSymbols(classes);
     hotel::bindHotelSymbols(classes);
     bindSteps1Symbols(classes);
 }

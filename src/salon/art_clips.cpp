@@ -40,8 +40,8 @@ GuidingHand::GuidingHand(const ClipArt& art) : MovieClip(art) {
 }
 
 StillPose::StillPose(const ClipArt& art, const Stills* stills) : MovieClip(art) {
-    for (const auto& [frame, parts] : *stills) {
-        addFrameScript(frame, [this, &parts] {
+    for (const auto& still : *stills) {
+        addFrameScript(still.first, [this, &parts = still.second] {
             for (const char* part : parts) {
                 if (auto* clip = find(part)) {
                     clip->stop();

@@ -55,8 +55,6 @@ protected:
     /// The release anywhere stops the work.
     virtual void _mouseUp();
 
-    bool isWorking() const { return working_; }
-
 private:
     bool working_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "salon/grooming_rules.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -70,6 +72,7 @@ struct Salon {
     /// Paths from a pet clip to its dress parts "p1", "p2" and "p3".
     std::array<std::string, 3> dressParts;
     SalonWardrobe wardrobe;
+    GroomingRules grooming;
 
     /// The frame of the main clip on which a screen first appears.
     int frameOf(SalonScreen screen) const;

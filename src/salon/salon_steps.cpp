@@ -7,11 +7,6 @@
 namespace pawkeep {
 namespace {
 
-template <class Step>
-StepClass stepFor(const Salon& salon) {
-    return [&salon] { return std::make_shared<Step>(salon); };
-}
-
 StepClass stepOf(SalonScreen screen, const Salon& salon) {
     switch (screen) {
     case SalonScreen::choosePet:

@@ -8,6 +8,7 @@
 #include "salon/progress_bar.h"
 #include "salon/salon_controller.h"
 #include "salon/salon_main_clip.h"
+#include "salon/tools/grooming_kit.h"
 
 namespace pawkeep {
 
@@ -17,6 +18,7 @@ void bindSalonKitSymbols(SymbolClasses& classes) {
     classes.bind<SalonBox>("SalonBox");
     classes.bind<TailBox>("TailBox");
     bindSalonArtClips(classes);
+    bindGroomingKitSymbols(classes);
 }
 
 void bindSalonSymbols(SymbolClasses& classes, const Salon& salon, const SalonSymbols& names) {

@@ -5,7 +5,8 @@ namespace pawkeep {
 class SymbolClasses;
 struct Salon;
 
-/// Binds what both salons share: bars, buttons, boxes and scripted art.
+/// Binds what both salons share: bars, buttons, boxes, scripted art, and the grooming tools and
+/// their effects.
 void bindSalonKitSymbols(SymbolClasses& classes);
 
 /// The names of a salon's own symbols.

@@ -15,23 +15,23 @@ namespace {
 /// Ahead of listeners of the default priority.
 constexpr int kPublisherEventPriority = 10;
 
-/// The advertising-consent object's answers, as the publisher client asks for them. Before start-up
-/// has made that object, every answer is no.
+/// The advertising-consent object's answer; no before start-up has made that object.
+bool allowed(bool (AdvertConsent::*query)() const) {
+    return AdvertConsent::exists() && (AdvertConsent::instance().*query)();
+}
+
+/// The advertising-consent object's answers, as the publisher client asks for them.
 class RootPublisherConsent : public PublisherConsent {
 public:
-    bool storageSupported() const override {
-        return AdvertConsent::exists() && AdvertConsent::instance().storageSupported();
-    }
+    bool storageSupported() const override { return allowed(&AdvertConsent::storageSupported); }
     bool createPersonalisedAdsSupported() const override {
-        return AdvertConsent::exists() &&
-               AdvertConsent::instance().createPersonalisedAdsSupported();
+        return allowed(&AdvertConsent::createPersonalisedAdsSupported);
     }
     bool selectPersonalisedAdsSupported() const override {
-        return AdvertConsent::exists() &&
-               AdvertConsent::instance().selectPersonalisedAdsSupported();
+        return allowed(&AdvertConsent::selectPersonalisedAdsSupported);
     }
     bool measureAdPerformanceSupported() const override {
-        return AdvertConsent::exists() && AdvertConsent::instance().measureAdPerformanceSupported();
+        return allowed(&AdvertConsent::measureAdPerformanceSupported);
     }
     std::optional<std::string> trackingId() const override {
         return AdvertConsent::exists() ? AdvertConsent::instance().getTrackingId() : std::nullopt;

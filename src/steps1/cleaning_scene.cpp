@@ -12,6 +12,7 @@ constexpr int kLastFrame = 9;
 
 std::vector<std::string> targets(int count) {
     std::vector<std::string> names;
+    names.reserve(count);
     for (int i = 0; i < count; ++i) {
         names.push_back(std::string("hit") + static_cast<char>('a' + i));
     }

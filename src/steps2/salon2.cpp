@@ -26,6 +26,21 @@ const Salon& salon2() {
                      .copyPrefix = "Item",
                      .pagedPanel = true,
                      .moreGames = true},
+        .grooming = {.flies = {.area = {-321, 0, 700, 220}},
+                     .sponge = {.goal = 0.4},
+                     .shower = {.stainHits = 20, .soundsWhileHeld = false},
+                     .towel = {.countsWipes = false, .share = 1},
+                     .dryer = {.barShare = 1, .nextShare = 0.5, .soundsWhileHeld = false},
+                     .brush = {.hairSymbol = "PetHair"},
+                     .teeth = {.foamTakesPointer = false, .tracesDirt = true},
+                     .nails = {.nailsByClass = true, .undresses = true},
+                     .love = {.circlesInPet = false,
+                              .loveFrame = 8,
+                              .circleRadius = 150,
+                              .nextAtOnce = true,
+                              .nextDelay = 1000,
+                              .barHideDelay = 0,
+                              .swingsAtOnce = true}},
     };
     return salon;
 }

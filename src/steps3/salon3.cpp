@@ -26,6 +26,21 @@ const Salon& salon3() {
                      .copyPrefix = "Itemgame3",
                      .pagedPanel = false,
                      .moreGames = false},
+        .grooming = {.flies = {.area = {-520, 109, 990, 230}, .blocks = {"b2", "b3", "b4"}},
+                     .sponge = {.goal = 0.15},
+                     .shower = {.stainHits = 1, .soundsWhileHeld = true},
+                     .towel = {.countsWipes = true, .share = 0.95},
+                     .dryer = {.barShare = 0.15, .nextShare = 0.15, .soundsWhileHeld = true},
+                     .brush = {.hairSymbol = "PetHairgame3"},
+                     .teeth = {.foamTakesPointer = true, .tracesDirt = false},
+                     .nails = {.nailsByClass = false, .undresses = false},
+                     .love = {.circlesInPet = true,
+                              .loveFrame = 1,
+                              .circleRadius = 0,
+                              .nextAtOnce = false,
+                              .nextDelay = 0,
+                              .barHideDelay = 500,
+                              .swingsAtOnce = false}},
     };
     return salon;
 }

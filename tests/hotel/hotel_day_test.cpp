@@ -195,6 +195,10 @@ TEST(HotelDay, AWonDayThatEndsWhileStationsAreBusyLetsEveryPetBeTakenOut) {
         kPatience));
     ASSERT_TRUE(busyAtTimeUp);
     EXPECT_FALSE(aDeviceIsBusy(view));
+    game.frames(1);
+    for (const char* looping : {"Xizao", "Paobu"}) {
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::Not(testing::Contains(looping)));
+    }
 
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
     EXPECT_EQ(screen.child("win").currentFrame(), 2);

@@ -1,7 +1,9 @@
 #include "hotel/rules/a_star.h"
 #include "hotel/rules/map.h"
 #include "hotel/rules/marker_plan.h"
+#include "runtime/render/renderer.h"
 #include "runtime/trace.h"
+#include "support/test_game.h"
 
 #include <gmock/gmock.h>
 
@@ -27,12 +29,16 @@ std::map<std::pair<int, int>, double> costsFrom(Cell start) {
     while (!frontier.empty()) {
         const auto [cost, x, y] = frontier.top();
         frontier.pop();
-        if (!costs.try_emplace({x, y}, cost).second)
+        if (!costs.try_emplace({x, y}, cost).second) {
             continue;
-        for (const int dx : {-1, 0, 1})
-            for (const int dy : {-1, 0, 1})
-                if (isFloor(x + dx, y + dy) && isFloor(x + dx, y) && isFloor(x, y + dy))
+        }
+        for (const int dx : {-1, 0, 1}) {
+            for (const int dy : {-1, 0, 1}) {
+                if (isFloor(x + dx, y + dy) && isFloor(x + dx, y) && isFloor(x, y + dy)) {
                     frontier.emplace(cost + std::hypot(dx, dy), x + dx, y + dy);
+                }
+            }
+        }
     }
     return costs;
 }
@@ -61,18 +67,50 @@ double checkedCost(const std::vector<Cell>& path) {
 
 TEST(HotelFloor, IsOneRegionOf344Cells) {
     int walkable = 0;
-    for (int x = 0; x < Map::kWidth; ++x)
-        for (int y = 0; y < Map::kHeight; ++y)
+    for (int x = 0; x < Map::kWidth; ++x) {
+        for (int y = 0; y < Map::kHeight; ++y) {
             walkable += isFloor(x, y);
+        }
+    }
     EXPECT_EQ(walkable, 344);
     EXPECT_EQ(costsFrom(Map::kStart).size(), 344u);
 }
 
+bool onTheRunner(std::uint32_t pixel) {
+    // The runner is rose, its paw prints paler; the boards, the rug and the edge are none of these.
+    const auto red = (pixel >> 16) & 0xFF;
+    const auto green = (pixel >> 8) & 0xFF;
+    const auto blue = pixel & 0xFF;
+    return red > 230 && green < 190 && blue > 150;
+}
+
+TEST(HotelFloor, EveryWalkableCellLiesOnTheRunnerThatTheRoomDraws) {
+    test::TestGame game({}, "symbol HotelRoomAlone\n  picture hotel/room.svg\n");
+    game.stage().addChild(makeClip("HotelRoomAlone"));
+    game.frames(1);
+    const Raster room = drawStage();
+    ASSERT_EQ(room.width(), Stage::kWidth);
+    constexpr int kMiddle = Map::kCellSize / 2;
+    // The pets' yard, inside the loop, is not runner.
+    EXPECT_FALSE(onTheRunner(room.pixel(Map::kCellSize * 30 + kMiddle, Map::kCellSize * 23)));
+    for (int x = 0; x < Map::kWidth; ++x) {
+        for (int y = 0; y < Map::kHeight; ++y) {
+            if (isFloor(x, y)) {
+                EXPECT_TRUE(onTheRunner(
+                    room.pixel(Map::kCellSize * x + kMiddle, Map::kCellSize * y + kMiddle)))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(HotelPathFinding, RoutesBetweenAllMarkersAreCheapestAndCutNoCorner) {
     std::vector<Cell> cells{Map::kStart};
-    for (const MarkerPlan& plan : markerPlans())
-        if (std::ranges::find(cells, plan.cell) == cells.end())
+    for (const MarkerPlan& plan : markerPlans()) {
+        if (std::ranges::find(cells, plan.cell) == cells.end()) {
             cells.push_back(plan.cell);
+        }
+    }
     ASSERT_EQ(cells.size(), 14u);
 
     Grid grid = Map::makeGrid(); // one grid for all, so each search meets stale values
@@ -104,8 +142,9 @@ TEST(HotelPathFinding, GoesRoundDearCellsAlongTheGridsEdge) {
 
 TEST(HotelPathFinding, AWideWalkerNeedsAWideGap) {
     Grid grid(7, 4);
-    for (const int y : {0, 2, 3})
+    for (const int y : {0, 2, 3}) {
         grid.setWalkable(3, y, false);
+    }
     EXPECT_FALSE(route(grid, {0, 1}, {5, 1}, 1).empty());
     EXPECT_TRUE(route(grid, {0, 1}, {5, 1}, 2).empty());
     grid.setWalkable(3, 2, true);

@@ -17,8 +17,9 @@ RandomSource always(double value) {
 
 int ticksUntilItAsks(Pet& pet, bool isEnd = false) {
     int ticks = 0;
-    for (; pet.curTip() == Pet::kContent && ticks < 1000; ++ticks)
+    for (; pet.curTip() == Pet::kContent && ticks < 1000; ++ticks) {
         pet.updata(isEnd);
+    }
     return ticks;
 }
 
@@ -26,8 +27,9 @@ TEST(HotelPet, AsksAfterItsIntervalWhichRestsWhileANeedIsPending) {
     for (const auto& [draw, interval] : {std::pair{0.0, 88}, {0.006, 89}, {0.999, 188}}) {
         Pet pet(kDog, 1, 0, {kBath}, always(draw));
         EXPECT_EQ(ticksUntilItAsks(pet), interval);
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 50; ++i) {
             pet.updata(false);
+        }
         pet.Finish();
         EXPECT_EQ(ticksUntilItAsks(pet), interval);
         EXPECT_TRUE(pet.FindTask(kBath));
@@ -73,10 +75,12 @@ TEST(HotelHands, TellTheSitterWhichArtToShow) {
     PlayerMode hands;
     std::vector<int> frames;
     hands.animate = [&](Hand, int frame) { frames.push_back(frame); };
-    for (const int food : {2, 3, 4, 5})
+    for (const int food : {2, 3, 4, 5}) {
         hands.holdFood(Hand::left, food);
-    for (const int kind : {kDog, kCat})
+    }
+    for (const int kind : {kDog, kCat}) {
         hands.holdPet(Hand::left, std::make_shared<Pet>(kind, 1, 0, std::vector{2}, always(0)));
+    }
     hands.release(Hand::left);
     EXPECT_THAT(frames, ElementsAre(5, 6, 4, 3, 1, 2, 7));
 }

@@ -1,6 +1,8 @@
 #include "popup_bench.h"
-#include "privacy/elements/orv_gates.h"
+#include "privacy/elements/orv_age_buttons.h"
+#include "privacy/elements/orv_parents_task.h"
 #include "privacy/elements/orv_pic_base.h"
+#include "privacy/elements/orv_scroll.h"
 #include "privacy/elements/orv_text.h"
 
 #include <gmock/gmock.h>

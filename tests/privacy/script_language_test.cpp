@@ -7,7 +7,6 @@ namespace pawkeep::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Example {
     const char* commands;
@@ -98,7 +97,7 @@ TEST(CommandNesting, FailsPastAFixedDepth) {
     bench.values.set("int_flag", 1);
     std::string nested = "int_deep=1;";
     for (int level = 0; level < script::Commands::kMostDepth; ++level) {
-        nested = "if(int_flag==1)[" + nested + "] ";
+        nested.insert(0, "if(int_flag==1)[").append("] ");
     }
     EXPECT_FALSE(bench.run(nested));
     EXPECT_EQ(bench.value("int_deep"), "null");

@@ -1,4 +1,5 @@
 #include "runtime/display/shape.h"
+#include "support/eventually.h"
 #include "support/reference_scene.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +39,9 @@ TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
     }
 }
 
-TEST(Renderer, MotionRasterisesNothingNewAndEndsSharpAndThenNothingIsDrawn) {
+// A picture that comes to rest keeps its resampled raster until its own has been made on another
+// thread, so neither moving nor stopping rasterises in the frame.
+TEST(Renderer, MotionAndRestRasteriseNothingInTheirFramesAndEndSharpThenNothingIsDrawn) {
     test::TestGame game;
     test::ReferenceScene scene(game, 5);
     Renderer renderer(Stage::kWidth, Stage::kHeight);
@@ -54,7 +57,12 @@ TEST(Renderer, MotionRasterisesNothingNewAndEndsSharpAndThenNothingIsDrawn) {
 
     game.frames(5);
     renderer.render();
-    EXPECT_TRUE(renderer.picture() == drawStage());
+    EXPECT_EQ(renderer.cachedBytes(), cached);
+    const Raster sharp = drawStage();
+    EXPECT_TRUE(test::eventually([&] {
+        renderer.render();
+        return renderer.picture() == sharp;
+    }));
     game.frames(1);
     EXPECT_THAT(renderer.render(), testing::IsEmpty());
 }

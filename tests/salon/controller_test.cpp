@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace pawkeep::test {
 namespace {
 
@@ -74,6 +76,43 @@ TEST(Controller, AnswersMoreGamesUntilItIsLeft) {
     EXPECT_EQ(game.root().currentLabel(), "mainlevelpage");
     API::eventListener().send(GameType::MORE_GAME);
     EXPECT_FALSE(noNetworkDialogIsUp(game));
+}
+
+int moreGamesScreens(TestGame& game) {
+    return static_cast<int>(
+        std::ranges::count_if(game.stage().children(), [](const Ref<DisplayObject>& shown) {
+            return shown->name() == "moreGames";
+        }));
+}
+
+// Salon 2's More stands on every screen from the nails on: a tap, on the button or on its caption,
+// opens the more-games screen over it, and the back key takes it away again.
+TEST(Controller, MoreOpensTheScreenFromEverySalon2ScreenThatShowsIt) {
+    TestGame game;
+    SalonController& controller = openSalon(game, 2, 1);
+    const MovieClip& main = mainOf(controller);
+    const Salon& salon = controller.salon();
+    for (int frame = 2;; frame = controller.currentStep() + 1) {
+        if (frame >= salon.moreGamesFrame) {
+            SCOPED_TRACE(frame);
+            game.wait(1600);
+            // The publisher's own advertisement may cover the show; a child closes it.
+            if (const auto* house = game.stage().find<DisplayObject>("houseInterstitial.close")) {
+                game.tap(*house);
+                game.wait(1000);
+            }
+            game.tap(main.child("btnMoreGame"));
+            ASSERT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) > 0; }, 3000));
+            game.frames(10);
+            EXPECT_EQ(moreGamesScreens(game), 1);
+            game.runtime().keyPress(Key::back);
+            ASSERT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) == 0; }, 3000));
+        }
+        if (frame == salon.finalFrame()) {
+            break;
+        }
+        controller._nextGame();
+    }
 }
 
 } // namespace

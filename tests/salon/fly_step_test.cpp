@@ -46,11 +46,11 @@ TEST(HouseFly, WaitsWhereItIsWhenNoLandingIsFoundAndStopsForGoodWhenSwatted) {
     fly.setArea({550, 250, 100, 100}); // every hop is longer than the area is wide
     fly.start();
     game.wait(2000);
-    EXPECT_EQ(fly.position(), Point(600, 300));
+    EXPECT_EQ(fly.position(), (Point{600, 300}));
 
     fly.setArea({0, 0, 1280, 768});
     game.frames(30);
-    ASSERT_NE(fly.position(), Point(600, 300));
+    ASSERT_NE(fly.position(), (Point{600, 300}));
     fly.start();
     game.frames(5); // in mid-hop
     fly.dispose();

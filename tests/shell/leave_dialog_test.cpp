@@ -1,3 +1,4 @@
+#include "publisher/velmora.h"
 #include "runtime/sound/sound_mixer.h"
 #include "shell/main.h"
 #include "support/journeys.h"
@@ -92,6 +93,41 @@ TEST(LeaveDialog, ReplacesItsLeavePanelAtALossOfFocusAndOnlyPausesAtAnotherKey) 
     EXPECT_TRUE(game.leaveui().resumeOn());
     EXPECT_NE(game.seen("resume_ui"), nullptr);
     EXPECT_EQ(game.seen("leave_ui"), nullptr);
+}
+
+TEST(LeaveDialog, ExcusesTheLossOfFocusForAStorePageAndTheSoundComesBackOnTheReturn) {
+    Started game;
+    const Main& root = game.stage().child<Main>("root");
+    EventDispatcher& publisher = VelMora::DISPACHER();
+    publisher.dispatchEvent(VelMora::INTERSTITIAL_DISPLAYED);
+    publisher.dispatchEvent(VelMora::INTERSTITIAL_CLICKED);
+    game.frames(1);
+    EXPECT_FALSE(game.musicPlays());
+    game.runtime().deactivate();
+    game.frames(1);
+    EXPECT_FALSE(game.dialogUp());
+    game.runtime().activate();
+    game.frames(1);
+    EXPECT_TRUE(game.musicPlays());
+    publisher.dispatchEvent(VelMora::INTERSTITIAL_DISMISSED);
+    EXPECT_FALSE(root.velmoraInterstitial());
+
+    // A store page left for from the more-games list, and that list closed without leaving.
+    publisher.dispatchEvent(VelMora::MOREAPPS_CLICKED);
+    game.frames(1);
+    EXPECT_FALSE(game.musicPlays());
+    publisher.dispatchEvent(VelMora::MOREAPPS_DISMISSED);
+    game.frames(1);
+    EXPECT_TRUE(game.musicPlays());
+
+    // The store page excused one loss of focus; the next brings the resume panel.
+    game.runtime().deactivate();
+    game.runtime().activate();
+    EXPECT_FALSE(game.dialogUp());
+    game.runtime().deactivate();
+    game.frames(1);
+    EXPECT_TRUE(game.leaveui().resumeOn());
+    EXPECT_FALSE(game.musicPlays());
 }
 
 TEST(LeaveDialog, ShowsNothingWhileTheRootExpectsTheLossOfFocus) {

@@ -70,9 +70,9 @@ TEST(AdvertConsentFlags, TakeTheFirstTenCharactersOfAKey) {
 
 TEST(AdvertConsentAccess, RefusesAnyCallerButInit) {
     ConsentBench bench;
-    EXPECT_THROW(AdvertConsent(std::nullopt), std::logic_error);
+    EXPECT_THROW(AdvertConsent{std::nullopt}, std::logic_error);
     EXPECT_THROW(AdvertConsent::instance(), std::logic_error);
-    EXPECT_THROW(BootUp(std::nullopt), std::logic_error);
+    EXPECT_THROW(BootUp{std::nullopt}, std::logic_error);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace pawkeep::test {
 namespace {
 
 constexpr double kAnimationPatience = 20000;
+/// Long enough for the bath tools' strokes, shorter than the wait before the scene goes on.
+constexpr double kTapRest = 120;
 
 Point centreOf(const DisplayObject& object) {
     return object.stageBounds().center();
@@ -45,12 +47,28 @@ void circle(TestGame& game, Point centre, double radius, int steps = 8) {
     }
 }
 
-void zigzag(TestGame& game, const Rect& area) {
+/// Whether the task's bar is full, where the frame has one.
+bool barFull(const MovieClip& scene) {
+    const MovieClip* bar = scene.find("loading");
+    return bar != nullptr && bar->currentFrame() == bar->totalFrames();
+}
+
+/// Sweeps the area row by row, and stops as soon as the scrub is done.
+void zigzag(TestGame& game, const MovieClip& scene, const Rect& area) {
     constexpr int kRows = 4;
+    constexpr int kSteps = 8;
     for (int row = 0; row < kRows; ++row) {
         const double y = area.y + area.height * (row + 0.5) / kRows;
         const bool leftward = row % 2 == 1;
-        game.glide({leftward ? area.right() : area.x, y}, {leftward ? area.x : area.right(), y}, 8);
+        const Point from{leftward ? area.right() : area.x, y};
+        const Point to{leftward ? area.x : area.right(), y};
+        for (int step = 1; step <= kSteps; ++step) {
+            game.move(from + (to - from) * (1.0 * step / kSteps));
+            game.frames(1);
+            if (scene.isPlaying() || barFull(scene)) {
+                return;
+            }
+        }
     }
 }
 
@@ -58,45 +76,42 @@ Point here(TestGame& game) {
     return game.runtime().pointer().position();
 }
 
-/// One round of the task that the scene shows.
-void attempt(TestGame& game, MovieClip& scene) {
-    if (MovieClip* spots = scene.find("conter"); shown(spots)) {
-        bool tapped = false;
-        for (MovieClip* spot : targetsOf(*spots)) {
-            if (spot->hasEventListener(MouseEvent::MOUSE_DOWN)) {
-                game.tap(centreOf(*spot));
-                game.wait(350);
-                tapped = true;
-            }
-        }
-        if (tapped) {
-            return;
+/// Taps the container's spots that still wait for a tap; false when none does.
+bool tapSpots(TestGame& game, const MovieClip& scene) {
+    const MovieClip* spots = scene.find("conter");
+    if (!shown(spots)) {
+        return false;
+    }
+    bool tapped = false;
+    for (MovieClip* spot : targetsOf(*spots)) {
+        if (spot->hasEventListener(MouseEvent::MOUSE_DOWN)) {
+            game.tap(centreOf(*spot));
+            game.wait(350);
+            tapped = true;
         }
     }
-    if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
-        zigzag(game, area->stageBounds());
-        return;
-    }
-    const MovieClip* follower = scene.find("gensui");
-    if (const DisplayObject* probe =
-            follower != nullptr ? follower->find<DisplayObject>("hit") : nullptr) {
-        // Rub where the lather or the water is, a patch at a time, with the tool's working end.
-        const Point reach = here(game) - centreOf(*probe);
-        for (const char* layerName : {"mc2", "mc4"}) {
-            const MovieClip* layer = scene.find(layerName);
-            if (layer == nullptr) {
-                continue;
-            }
-            for (const Ref<DisplayObject>& patch : layer->children()) {
-                const bool left = patch->visible() && (patch->alpha() > 0 || layer->alpha() > 0);
-                if (left) {
-                    circle(game, centreOf(*patch) + reach, 20);
-                }
+    return tapped;
+}
+
+/// Rubs where the lather or the water is, a patch at a time, with the tool's working end.
+void rubLayers(TestGame& game, const MovieClip& scene, const DisplayObject& probe) {
+    const Point reach = here(game) - centreOf(probe);
+    for (const char* layerName : {"mc2", "mc4"}) {
+        const MovieClip* layer = scene.find(layerName);
+        if (layer == nullptr) {
+            continue;
+        }
+        for (const Ref<DisplayObject>& patch : layer->children()) {
+            const bool left = patch->visible() && (patch->alpha() > 0 || layer->alpha() > 0);
+            if (left) {
+                circle(game, centreOf(*patch) + reach, 20);
             }
         }
-        return;
     }
-    // Things to carry: pressed and dragged, or touched and led.
+}
+
+/// Things to carry: pressed and dragged, or touched and led. False when nothing waits.
+bool carrySomething(TestGame& game, const MovieClip& scene) {
     for (int number = 0; number <= 8; ++number) {
         const std::string name = number == 0 ? "aa" : "a" + std::to_string(number);
         const DisplayObject* item = scene.find<DisplayObject>(name);
@@ -108,7 +123,7 @@ void attempt(TestGame& game, MovieClip& scene) {
         const Point from = game.reach(*item);
         game.glide(here(game), from, 4);
         if (target == nullptr) {
-            return;
+            return true;
         }
         if (scene.find("tong") != nullptr || shown(slot)) {
             game.press(from);
@@ -119,9 +134,13 @@ void attempt(TestGame& game, MovieClip& scene) {
         } else {
             game.glide(from, centreOf(*target), 10);
         }
-        return;
+        return true;
     }
-    // Targets to rub, tap or swat.
+    return false;
+}
+
+/// Targets to rub, tap or swat.
+void workTargets(TestGame& game, const MovieClip& scene) {
     for (MovieClip* target : targetsOf(scene)) {
         const bool armed = target->hasEventListener(MouseEvent::MOUSE_MOVE) ||
                            target->hasEventListener(MouseEvent::CLICK) ||
@@ -133,9 +152,32 @@ void attempt(TestGame& game, MovieClip& scene) {
         if (target->hasEventListener(MouseEvent::MOUSE_MOVE)) {
             circle(game, centre, 18, 12);
         } else {
+            // One tap a round, and no longer than a tool's stroke, so that the last one is seen
+            // before the scene plays on.
             game.tap(centre);
-            game.wait(400);
+            game.wait(kTapRest);
+            return;
         }
+    }
+}
+
+/// One round of the task that the scene shows.
+void attempt(TestGame& game, MovieClip& scene) {
+    if (tapSpots(game, scene)) {
+        return;
+    }
+    if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
+        zigzag(game, scene, area->stageBounds());
+        return;
+    }
+    const MovieClip* follower = scene.find("gensui");
+    if (const DisplayObject* probe =
+            follower != nullptr ? follower->find<DisplayObject>("hit") : nullptr) {
+        rubLayers(game, scene, *probe);
+        return;
+    }
+    if (!carrySomething(game, scene)) {
+        workTargets(game, scene);
     }
 }
 
@@ -202,8 +244,8 @@ bool finishTaskAndHold(TestGame& game) {
     const Handle<MovieClip> watched = scene;
     const int frame = scene.currentFrame();
     const auto looksDone = [&] {
-        if (const MovieClip* bar = watched->find("loading"); bar != nullptr) {
-            return bar->currentFrame() == bar->totalFrames();
+        if (watched->find("loading") != nullptr) {
+            return barFull(*watched);
         }
         bool anyLeft = false;
         for (int number = 1; number <= 8; ++number) {

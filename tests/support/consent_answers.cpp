@@ -1,7 +1,9 @@
 #include "support/consent_answers.h"
 
 #include "privacy/ctrl_eu.h"
-#include "privacy/elements/orv_gates.h"
+#include "privacy/elements/orv_age_buttons.h"
+#include "privacy/elements/orv_parents_task.h"
+#include "privacy/elements/orv_scroll.h"
 #include "runtime/text/text_field.h"
 
 namespace pawkeep::test {

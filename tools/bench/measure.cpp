@@ -1,23 +1,26 @@
 #include "measure.h"
 
+#include "runtime/display/stage.h"
 #include "runtime/symbols/symbol_library.h"
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
+#include <stdexcept>
 
 namespace pawkeep::bench {
 namespace {
 
-constexpr WindowSize kScreen{1920, 1080};
-constexpr int kFrames = 900;
-constexpr int kCopies = 101;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
-double millisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+/// A display frame of the window, which runs them on a fixed step.
+constexpr double kFrameStep = 1000.0 / Stage::kFrameRate;
+/// A change of screen that has not come after this much game time never will.
+constexpr double kPatience = 30000;
+
+Options fullHd() {
+    Options options;
+    options.size = kFullHd;
+    return options;
 }
 
 double percentile(std::vector<double> times, std::size_t percent) {
@@ -25,71 +28,127 @@ double percentile(std::vector<double> times, std::size_t percent) {
     return times[(times.size() - 1) * percent / 100];
 }
 
-double plainCopy(const Raster& frame) {
-    Raster copy = frame;
-    std::vector<double> times(kCopies);
-    for (double& time : times) {
-        time = millisecondsOf([&] {
-            copy = frame;
-            benchmark::DoNotOptimize(copy.row(0));
-            benchmark::ClobberMemory();
-        });
-    }
-    return percentile(times, 50);
-}
-
-/// What the game has done by the time its loading screen ends.
-void warmUp(Renderer& renderer) {
-    while (runtime().library().prepareNext()) {
-    }
-    renderer.render();
-}
-
 } // namespace
 
-Options fullHd(Options options) {
-    options.size = kScreen;
-    return options;
-}
-
-void measureFrames(benchmark::State& state, test::TestGame& game,
-                   const std::function<void()>& play) {
-    Renderer renderer(kScreen.width, kScreen.height);
-    warmUp(renderer);
-    std::vector<double> times;
-    double pixels = 0;
-    while (state.KeepRunning()) {
-        times.push_back(millisecondsOf([&] {
-            play();
-            game.frames(1);
-            for (const PixelRect& drawn : renderer.render()) {
-                pixels += drawn.width * drawn.height;
-            }
-        }));
+DrawnGame::DrawnGame() : TestGame(fullHd()), renderer_(kFullHd.width, kFullHd.height) {
+    while (runtime().library().prepareNext()) {
     }
-    const auto frames = static_cast<double>(times.size());
-    state.counters["p99_ms"] = percentile(times, 99);
-    state.counters["worst_ms"] = percentile(times, 100);
-    state.counters["copies"] =
-        std::reduce(times.begin(), times.end()) / frames / plainCopy(renderer.picture());
-    state.counters["pixels"] = pixels / frames;
+    stage().addEventListener(Event::ENTER_FRAME, static_cast<Owner*>(this),
+                             [this] { drawInFrame(); });
 }
 
-void measureChange(benchmark::State& state, const std::function<void()>& change) {
-    Renderer renderer(kScreen.width, kScreen.height);
-    warmUp(renderer);
-    while (state.KeepRunning()) {
-        change();
-        renderer.render();
+void DrawnGame::drawInFrame() {
+    if (!drawsInFrames_) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (timing_ && frameStart_) {
+        times_.push_back(Milliseconds(now - *frameStart_).count());
+    }
+    frameStart_ = now;
+    draw();
+}
+
+void DrawnGame::draw() {
+    for (const PixelRect& drawn : renderer_.render()) {
+        drawnPixels_ += timing_ ? drawn.width * drawn.height : 0;
     }
 }
 
-void asFrames(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+void DrawnGame::timeFrames(const std::function<void()>& play) {
+    timing_ = true;
+    frameStart_.reset();
+    play();
+    timing_ = false;
 }
 
-void asChange(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
+void DrawnGame::timeFrames(int frames, const std::function<void()>& input) {
+    drawsInFrames_ = false;
+    timing_ = true;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        input();
+        this->frames(1);
+        draw();
+        times_.push_back(Milliseconds(Clock::now() - start).count());
+    }
+    timing_ = false;
+    drawsInFrames_ = true;
+}
+
+Change DrawnGame::timeChange(const std::function<void()>& press,
+                             const std::function<bool()>& arrived) {
+    drawsInFrames_ = false;
+    Clock::time_point start = Clock::now();
+    press();
+    draw();
+    Change change{.milliseconds = Milliseconds(Clock::now() - start).count()};
+    while (!arrived()) {
+        const double due = ++change.frames * kFrameStep;
+        if (due > kPatience) {
+            drawsInFrames_ = true;
+            throw std::runtime_error("the new screen never came");
+        }
+        start = Clock::now();
+        frames(1);
+        draw();
+        change.milliseconds =
+            std::max(change.milliseconds, due) + Milliseconds(Clock::now() - start).count();
+    }
+    drawsInFrames_ = true;
+    return change;
+}
+
+Change DrawnGame::timeChange(std::string_view button, const std::function<bool()>& arrived) {
+    const DisplayObject* pressed = seen(button);
+    if (pressed == nullptr) {
+        throw std::runtime_error("no " + std::string(button) + " to press");
+    }
+    return timeChange(*pressed, arrived);
+}
+
+Change DrawnGame::timeChange(const DisplayObject& button, const std::function<bool()>& arrived) {
+    const Point at = reach(button);
+    move(at);
+    drawsInFrames_ = false;
+    const Clock::time_point start = Clock::now();
+    press(at);
+    draw();
+    if (arrived()) {
+        const Change change{.milliseconds = Milliseconds(Clock::now() - start).count()};
+        release(at);
+        frames(1);
+        drawsInFrames_ = true;
+        return change;
+    }
+    // The finger rests for a frame, and the screen changes when it lifts.
+    frames(1);
+    draw();
+    return timeChange([&] { release(at); }, arrived);
+}
+
+void DrawnGame::reportFrames(benchmark::State& state) const {
+    if (times_.empty()) {
+        state.SkipWithError("no frame was timed");
+        return;
+    }
+    const auto frames = static_cast<double>(times_.size());
+    state.SetIterationTime(std::reduce(times_.begin(), times_.end()) / frames / 1000);
+    state.counters["p50_ms"] = percentile(times_, 50);
+    state.counters["p99_ms"] = percentile(times_, 99);
+    state.counters["worst_ms"] = percentile(times_, 100);
+    state.counters["frames"] = frames;
+    state.counters["drawn"] = drawnPixels_ / frames / (kFullHd.width * kFullHd.height);
+}
+
+void reportChange(benchmark::State& state, const Change& change) {
+    state.SetIterationTime(change.milliseconds / 1000);
+    state.counters["change_ms"] = change.milliseconds;
+    state.counters["frames"] = change.frames;
+}
+
+void once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 } // namespace pawkeep::bench

@@ -1,94 +1,92 @@
 #include "measure.h"
-#include "runtime/input/pointer.h"
+#include "steps1/photo_walkthrough.h"
 #include "support/journeys.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pawkeep::bench {
 namespace {
 
-constexpr int kBathFrame = 3;
-constexpr double kStroke = 40;
+constexpr int kPet = 3;
+constexpr int kScenes = 3;
+constexpr int kDressingFrames = 300;
 
-/// A player in the bath, one pointer event a frame: it goes for the tool, leads what it carries to
-/// its target, and rubs, scrubs and taps where the task is.
-class BathPlayer {
-public:
-    explicit BathPlayer(test::TestGame& game) : game_(game) {}
-
-    void play() {
-        ++frame_;
-        MovieClip& main = game_.root().child("cont_mc.bgClip.main");
-        const MovieClip* scene = main.find("stepMC");
-        if (scene == nullptr) {
-            return;
-        }
-        const Point aim = aimIn(*scene);
-        const double angle = frame_ * std::numbers::pi / 6;
-        const Point at = aim + Point{std::cos(angle) * kStroke, std::sin(angle) * kStroke};
-        game_.move(at);
-        if (tapping_ && frame_ % 12 == 0) {
-            game_.press(at);
-        } else if (tapping_ && frame_ % 12 == 1) {
-            game_.release(at);
-        }
+void awaitNext(DrawnGame& game) {
+    if (!game.waitUntil([&] { return game.seen("nextBtn") != nullptr; }, 1000)) {
+        throw std::runtime_error("the scene offered no way on");
     }
+}
 
-private:
-    Point aimIn(const MovieClip& scene) {
-        tapping_ = false;
-        const auto centre = [](const DisplayObject& object) {
-            return object.stageBounds().center();
-        };
-        if (const DisplayObject* tool = scene.find<DisplayObject>("aa"); tool && tool->visible()) {
-            const DisplayObject* target = scene.find<DisplayObject>("hit");
-            carrying_ =
-                carrying_ || (target != nullptr &&
-                              tool->stageBounds().contains(game_.runtime().pointer().position()));
-            return carrying_ && target != nullptr ? centre(*target) : centre(*tool);
-        }
-        carrying_ = false;
-        if (const DisplayObject* area = scene.find<DisplayObject>("g")) {
-            const Rect box = area->stageBounds();
-            return {box.x + box.width * (0.2 + 0.6 * (frame_ % 60) / 60.0), box.center().y};
-        }
-        tapping_ = true;
-        const Sprite* holder = scene.find("conter");
-        for (const Sprite* place : {holder, static_cast<const Sprite*>(&scene)}) {
-            for (char letter = 'a'; place != nullptr && letter <= 'e'; ++letter) {
-                const MovieClip* target = place->find(std::string("hit") + letter);
-                if (target != nullptr && target->visible() && target->mouseEnabled()) {
-                    return centre(*target);
-                }
-            }
-        }
-        // Over the whole coat, where the lather and the water are.
-        tapping_ = false;
-        return {640 + 170 * std::sin(frame_ / 7.0), 400 + 210 * std::sin(frame_ / 11.0)};
-    }
-
-    test::TestGame& game_;
-    int frame_ = 0;
-    bool carrying_ = false;
-    bool tapping_ = false;
-};
-
-void photoBath(benchmark::State& state) {
-    test::TestGame game(fullHd());
+/// From a fresh launch to the start of that care scene, the ones before played through.
+void playToScene(DrawnGame& game, std::int64_t scene) {
     test::launchToStartPage(game);
     test::playToMenu(game);
-    test::pickTile(game, 1);
-    MovieClip& main = game.root().child("cont_mc.bgClip.main");
-    while (main.currentFrame() < kBathFrame) {
-        game.wait(300);
-        game.tap("skipBtn");
+    test::startPhotoGame(game, kPet);
+    for (int played = 1; played < scene; ++played) {
+        test::playScene(game);
+        awaitNext(game);
+        game.tap("nextBtn");
     }
-    BathPlayer player(game);
-    measureFrames(state, game, [&] { player.play(); });
-    state.counters["bath_frame"] = main.child("stepMC").currentFrame();
 }
-BENCHMARK(photoBath)->Apply(asFrames);
+
+/// The photo game's care scenes, each played through by a child who does what it shows.
+void photoCare(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnGame game;
+        playToScene(game, state.range(0));
+        game.timeFrames([&] { test::playScene(game); });
+        game.reportFrames(state);
+    }
+}
+BENCHMARK(photoCare)->ArgName("scene")->DenseRange(1, kScenes)->Apply(once);
+
+/// The dressing screen with a pointer that wanders over the pet and the menus.
+void photoDressing(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnGame game;
+        test::launchToStartPage(game);
+        test::skipToDressing(game, kPet);
+        int frame = 0;
+        game.timeFrames(kDressingFrames, [&] {
+            const double time = ++frame / 20.0;
+            game.move({640 + 560 * std::sin(time), 384 + 330 * std::sin(time * 1.7)});
+        });
+        game.reportFrames(state);
+    }
+}
+BENCHMARK(photoDressing)->Apply(once);
+
+bool photoOnFrame(DrawnGame& game, int frame) {
+    const MovieClip* main = game.root().find("cont_mc.bgClip.main");
+    return main != nullptr && main->currentFrame() == frame;
+}
+
+/// From the tap on a pet of the picker to the game's first screen, where it waits a moment before
+/// the cleaning.
+void photoOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnGame game;
+        test::launchToStartPage(game);
+        test::playToMenu(game);
+        test::tapToScreen(game, "level_mc1", "levelpage");
+        const MovieClip& tile = game.root().child("slectmc.stepMC.p" + std::to_string(kPet));
+        reportChange(state, game.timeChange(tile, [&] { return photoOnFrame(game, 1); }));
+    }
+}
+BENCHMARK(photoOpening)->Apply(once);
+
+/// From Next at the end of a care scene to the next scene, or to the dressing after the last.
+void photoNextScene(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnGame game;
+        playToScene(game, state.range(0));
+        test::playScene(game);
+        awaitNext(game);
+        const int next = static_cast<int>(state.range(0)) + 2;
+        reportChange(state, game.timeChange("nextBtn", [&] { return photoOnFrame(game, next); }));
+    }
+}
+BENCHMARK(photoNextScene)->ArgName("from_scene")->DenseRange(1, kScenes)->Apply(once);
 
 } // namespace
 } // namespace pawkeep::bench

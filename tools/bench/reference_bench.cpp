@@ -4,25 +4,36 @@
 namespace pawkeep::bench {
 namespace {
 
+constexpr int kFrames = 900;
+
 void referenceScrubbing(benchmark::State& state) {
-    test::TestGame game(fullHd());
-    test::ReferenceScene scene(game, static_cast<int>(state.range(0)));
-    measureFrames(state, game, [&] { scene.scrub(); });
+    for (auto _ : state) {
+        DrawnGame game;
+        test::ReferenceScene scene(game, static_cast<int>(state.range(0)));
+        game.timeFrames(kFrames, [&] { scene.scrub(); });
+        game.reportFrames(state);
+    }
 }
-BENCHMARK(referenceScrubbing)->ArgName("bubbles")->Arg(30)->Arg(1000)->Apply(asFrames);
+BENCHMARK(referenceScrubbing)->ArgName("bubbles")->Arg(30)->Arg(1000)->Apply(once);
 
 void referenceStill(benchmark::State& state) {
-    test::TestGame game(fullHd());
-    const test::ReferenceScene scene(game, 30);
-    measureFrames(state, game, [] {});
+    for (auto _ : state) {
+        DrawnGame game;
+        const test::ReferenceScene scene(game, 30);
+        game.timeFrames(kFrames, [] {});
+        game.reportFrames(state);
+    }
 }
-BENCHMARK(referenceStill)->Apply(asFrames);
+BENCHMARK(referenceStill)->Apply(once);
 
 void referenceOpening(benchmark::State& state) {
-    test::TestGame game(fullHd());
-    measureChange(state, [&] { const test::ReferenceScene scene(game, 30); });
+    for (auto _ : state) {
+        DrawnGame game;
+        std::optional<test::ReferenceScene> scene;
+        reportChange(state, game.timeChange([&] { scene.emplace(game, 30); }, [] { return true; }));
+    }
 }
-BENCHMARK(referenceOpening)->Apply(asChange);
+BENCHMARK(referenceOpening)->Apply(once);
 
 } // namespace
 } // namespace pawkeep::bench

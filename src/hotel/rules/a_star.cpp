@@ -47,10 +47,13 @@ bool AStar::search() {
 void AStar::visitNeighbours(Node& current) {
     const int lastX = std::min(grid_->numRows() - 1, current.x + 1);
     const int lastY = std::min(grid_->numCols() - 1, current.y + 1);
-    for (int x = std::max(0, current.x - 1); x <= lastX; ++x)
-        for (int y = std::max(0, current.y - 1); y <= lastY; ++y)
-            if (Node& neighbour = grid_->getNode(x, y); canStep(current, neighbour))
+    for (int x = std::max(0, current.x - 1); x <= lastX; ++x) {
+        for (int y = std::max(0, current.y - 1); y <= lastY; ++y) {
+            if (Node& neighbour = grid_->getNode(x, y); canStep(current, neighbour)) {
                 relax(current, neighbour);
+            }
+        }
+    }
 }
 
 void AStar::relax(Node& current, Node& neighbour) {
@@ -61,8 +64,9 @@ void AStar::relax(Node& current, Node& neighbour) {
 
     // The values on a node not yet reached are left over from an earlier search.
     if (wasReached(neighbour)) {
-        if (neighbour.f <= g + h)
+        if (neighbour.f <= g + h) {
             return;
+        }
     } else if (hasClearance(neighbour)) {
         open_.push_back(&neighbour);
     } else {
@@ -83,8 +87,9 @@ Node& AStar::takeCheapestOpenNode() {
 
 void AStar::buildPath() {
     const Node* start = &grid_->startNode();
-    for (const Node* node = &grid_->endNode(); node != start; node = node->parent)
+    for (const Node* node = &grid_->endNode(); node != start; node = node->parent) {
         path_.push_back(*node);
+    }
     path_.push_back(*start);
     std::ranges::reverse(path_);
 }
@@ -96,8 +101,9 @@ bool AStar::canStep(const Node& from, const Node& to) const {
 
 bool AStar::hasClearance(const Node& node) const {
     Square probe{node.x, node.y};
-    while (probe.walkable && probe.size < square_)
+    while (probe.walkable && probe.size < square_) {
         probe.expand(*grid_, row_, col_);
+    }
     return probe.size >= square_;
 }
 

@@ -41,7 +41,10 @@ public:
     Node& endNode() { return getNode(end_.x, end_.y); }
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(x * numCols_ + y); }
+    std::size_t indexOf(int x, int y) const {
+        return (static_cast<std::size_t>(x) * static_cast<std::size_t>(numCols_)) +
+               static_cast<std::size_t>(y);
+    }
 
     int numRows_;
     int numCols_;

@@ -43,9 +43,11 @@ int Map::arrMap(int x, int y) {
 
 Grid Map::makeGrid() {
     Grid grid(kWidth, kHeight);
-    for (int x = 0; x < kWidth; ++x)
-        for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
             grid.setWalkable(x, y, arrMap(x, y) == 0);
+        }
+    }
     return grid;
 }
 

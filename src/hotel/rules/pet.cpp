@@ -21,8 +21,9 @@ Pet::Pet(int kind, int owner, int id, std::vector<int> needs, RandomSource rando
       randID_(kShortestInterval + static_cast<int>(std::lround(random_() * kIntervalSpread))) {}
 
 void Pet::updata(bool isEnd) {
-    if (tip_ != kNothing || ++ticks_ < randID_)
+    if (tip_ != kNothing || ++ticks_ < randID_) {
         return;
+    }
     ticks_ = 0;
     curTip_ = tip_ = isEnd ? player_ : drawNeed();
 }

@@ -9,8 +9,9 @@ namespace {
 
 int handArtFrame(int value) {
     constexpr std::array kFoodFrames{5, 6, 4, 3};
-    if (isFood(value))
+    if (isFood(value)) {
         return kFoodFrames[static_cast<std::size_t>(value - kFirstFood)];
+    }
     return isPet(value) ? inPet(value) : PlayerMode::itemMax;
 }
 
@@ -41,14 +42,17 @@ std::optional<Hand> PlayerMode::FindOf(int need) const {
 
 void PlayerMode::set(Hand hand, Slot content) {
     slots_[static_cast<std::size_t>(hand)] = std::move(content);
-    if (animate)
+    if (animate) {
         animate(hand, handArtFrame(held(hand)));
+    }
 }
 
 std::optional<Hand> PlayerMode::firstHand(const std::function<bool(const Slot&)>& matches) const {
-    for (const Hand hand : {Hand::left, Hand::right})
-        if (matches(slot(hand)))
+    for (const Hand hand : {Hand::left, Hand::right}) {
+        if (matches(slot(hand))) {
             return hand;
+        }
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "privacy/elements/element_factory.h"
 
-#include "privacy/elements/orv_gates.h"
+#include "privacy/elements/orv_age_buttons.h"
+#include "privacy/elements/orv_parents_task.h"
+#include "privacy/elements/orv_scroll.h"
 #include "privacy/elements/orv_text.h"
 
 #include <algorithm>

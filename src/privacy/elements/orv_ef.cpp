@@ -2,6 +2,8 @@
 
 #include "privacy/display_members.h"
 
+#include <cmath>
+
 namespace pawkeep {
 
 std::string textOf(const ConsentValue& value) {
@@ -54,6 +56,14 @@ void OrvPopup::dispose() {
     while (numChildren() > 0) {
         removeChild(getChildAt(numChildren() - 1));
     }
+}
+
+int wholeOrFail(const ConsentValue& value, std::string_view member) {
+    const double number = numberOf(value);
+    if (!std::isfinite(number)) {
+        throw script::Failure(std::string(member) + " takes a number");
+    }
+    return wholePartOf(number);
 }
 
 } // namespace pawkeep

@@ -66,4 +66,7 @@ public:
 /// The text that a text member takes.
 std::string textOf(const ConsentValue& value);
 
+/// The whole number that a number member takes; a value that is no number fails the member.
+int wholeOrFail(const ConsentValue& value, std::string_view member);
+
 } // namespace pawkeep

@@ -53,6 +53,7 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     frame_ = frame;
     sharp_ = sharp;
     lastGroups_ = std::exchange(groups_, {});
+    cache_.collectFinished();
     DrawList list;
     add(stage, {toScreen_, screen_}, list);
     cache_.fillOrders();
@@ -89,8 +90,11 @@ void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& s
             add(*child, state, list);
         }
     } else if (const DrawablePtr& drawable = object.drawable()) {
-        std::optional<DrawItem> item =
-            maker_.make(drawable, state, atRest(object, state.matrix) || sharp_);
+        const bool resting = atRest(object, state.matrix);
+        const Wanted wanted = sharp_    ? Wanted::ownNow
+                              : resting ? Wanted::ownSoon
+                                        : Wanted::resampled;
+        std::optional<DrawItem> item = maker_.make(drawable, state, wanted);
         if (item && !item->area.empty()) {
             list.push_back(std::move(*item));
         }

@@ -48,7 +48,7 @@ DrawItem plain(const Rect& box, const Color& color, const DrawState& state) {
 } // namespace
 
 std::optional<DrawItem> ItemMaker::make(const DrawablePtr& drawable, const DrawState& state,
-                                        bool atRest) const {
+                                        Wanted wanted) const {
     const Rect box = state.matrix.apply(drawable->bounds());
     const PixelRect visible = box.outerPixels().intersection(state.clip);
     if (box.empty() || visible.empty()) {
@@ -67,10 +67,18 @@ std::optional<DrawItem> ItemMaker::make(const DrawablePtr& drawable, const DrawS
     if (exact.area.empty()) {
         return std::nullopt;
     }
-    if (const std::uint64_t key = exact.key(); atRest || cache_.has(key)) {
+    const std::uint64_t key = exact.key();
+    if (cache_.has(key) || wanted == Wanted::ownNow) {
         return shifted(exact, key, rounded({state.matrix.tx, state.matrix.ty}), state);
     }
     const RasterOrder standard = standardOrder(drawable, state);
+    if (wanted == Wanted::ownSoon) {
+        if (!cache_.has(standard.key()) ||
+            drawable->threading() == Drawable::Threading::ownThreadOnly) {
+            return shifted(exact, key, rounded({state.matrix.tx, state.matrix.ty}), state);
+        }
+        cache_.orderLater(key, exact);
+    }
     return standard.area.empty() ? std::nullopt : std::optional(resampled(standard, state));
 }
 

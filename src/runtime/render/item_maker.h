@@ -13,6 +13,17 @@ struct DrawState {
     double alpha = 1;
 };
 
+/// What raster an item needs.
+enum class Wanted {
+    /// In motion: one resampled from an upright raster of a standard size.
+    resampled,
+    /// At rest: its own. If it was resampled, it stays so until its own has been made in the
+    /// background, so that coming to rest costs a frame nothing.
+    ownSoon,
+    /// Its own, in this frame.
+    ownNow,
+};
+
 /// Chooses the raster by which a drawable is shown. One at rest gets its own, as sharp as the
 /// screen. One that is turning or changing size is resampled from an upright raster of a standard
 /// size, so that motion never rasterises frame after frame.
@@ -23,7 +34,7 @@ public:
 
     /// Nothing when it is out of sight.
     std::optional<DrawItem> make(const DrawablePtr& drawable, const DrawState& state,
-                                 bool atRest) const;
+                                 Wanted wanted) const;
 
 private:
     RasterOrder standardOrder(const DrawablePtr& drawable, const DrawState& state) const;

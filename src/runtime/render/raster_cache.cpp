@@ -1,9 +1,28 @@
 #include "runtime/render/raster_cache.h"
 
+#include "runtime/callback.h"
+
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace pawkeep {
+namespace {
+
+/// Beyond this many sheets under way, more wait for a later frame.
+constexpr std::size_t kMostLater = 8;
+
+bool finished(const std::future<RasterCache::Made>& job) {
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+RasterCache::~RasterCache() {
+    for (auto& [key, job] : later_) {
+        job.wait();
+    }
+}
 
 std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterOrder& order) {
     Entry& entry = entries_[key];
@@ -20,6 +39,34 @@ void RasterCache::fillOrders() {
     runRasterJobs(jobs);
     for (const RasterJob& job : jobs) {
         bytes_ += job.sheet->pixels.bytes();
+    }
+}
+
+void RasterCache::orderLater(std::uint64_t key, const RasterOrder& order) {
+    if (entries_.contains(key) || later_.contains(key) || later_.size() >= kMostLater) {
+        return;
+    }
+    later_.emplace(key, std::async(std::launch::async, [order] {
+                       Made made{{order, std::make_shared<Sheet>(
+                                             Sheet{.left = order.area.x, .top = order.area.y})}};
+                       made.faults = fillSheets({made.job});
+                       return made;
+                   }));
+}
+
+void RasterCache::collectFinished() {
+    for (auto job = later_.begin(); job != later_.end();) {
+        if (!finished(job->second)) {
+            ++job;
+            continue;
+        }
+        const Made made = job->second.get();
+        for (const std::runtime_error& fault : made.faults) {
+            reportUncaught(fault);
+        }
+        bytes_ += made.job.sheet->pixels.bytes();
+        entries_[job->first] = {made.job.sheet, ++uses_};
+        job = later_.erase(job);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/render/raster_job.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace pawkeep {
@@ -11,10 +12,27 @@ class RasterCache {
 public:
     explicit RasterCache(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+    /// Waits for the sheets that are being made in the background.
+    ~RasterCache();
+
     bool has(std::uint64_t key) const { return entries_.contains(key); }
     /// A new sheet has its place at once, and its pixels after the next `fillOrders`.
     std::shared_ptr<const Sheet> order(std::uint64_t key, const RasterOrder& order);
     void fillOrders();
+
+    /// Starts a sheet on another thread, unless it is there or under way, or too many are; it
+    /// joins the cache in the first `collectFinished` after it is done. The drawable must not be
+    /// bound to its own thread.
+    void orderLater(std::uint64_t key, const RasterOrder& order);
+    void collectFinished();
+
+    /// A sheet made in the background, and what went wrong in the making.
+    struct Made {
+        RasterJob job;
+        std::vector<std::runtime_error> faults;
+    };
     /// Drops the sheets that were used longest ago, down to the limit.
     void trim();
 
@@ -31,6 +49,7 @@ private:
     std::uint64_t uses_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<RasterJob> pending_;
+    std::unordered_map<std::uint64_t, std::future<Made>> later_;
 };
 
 } // namespace pawkeep

@@ -57,6 +57,12 @@ std::uint64_t RasterOrder::key() const {
 }
 
 void runRasterJobs(const std::vector<RasterJob>& jobs) {
+    for (const std::runtime_error& fault : fillSheets(jobs)) {
+        reportUncaught(fault);
+    }
+}
+
+std::vector<std::runtime_error> fillSheets(const std::vector<RasterJob>& jobs) {
     std::vector<Band> own;
     std::vector<Band> shared;
     for (const RasterJob& job : jobs) {
@@ -81,16 +87,18 @@ void runRasterJobs(const std::vector<RasterJob>& jobs) {
     takeShared();
     workers.clear();
 
-    for (const std::vector<Band>* bands : {&own, &shared}) {
-        for (const Band& band : *bands) {
-            if (band.fault) {
-                reportUncaught(*band.fault);
-            }
-        }
-    }
     for (const RasterJob& job : jobs) {
         job.sheet->opaque = job.sheet->pixels.opaque();
     }
+    std::vector<std::runtime_error> faults;
+    for (const std::vector<Band>* bands : {&own, &shared}) {
+        for (const Band& band : *bands) {
+            if (band.fault) {
+                faults.push_back(*band.fault);
+            }
+        }
+    }
+    return faults;
 }
 
 } // namespace pawkeep

@@ -3,6 +3,8 @@
 #include "graphics/drawable.h"
 #include "runtime/render/draw_item.h"
 
+#include <stdexcept>
+
 namespace pawkeep {
 
 /// A drawable at one size and angle, in one tint.
@@ -24,5 +26,9 @@ struct RasterJob {
 /// Fills each job's sheet, on all cores, and returns when they are done. A drawing that fails is
 /// traced and stays empty.
 void runRasterJobs(const std::vector<RasterJob>& jobs);
+
+/// The same on any thread, for drawables that are not bound to their own: gives the faults in
+/// place of tracing them.
+std::vector<std::runtime_error> fillSheets(const std::vector<RasterJob>& jobs);
 
 } // namespace pawkeep

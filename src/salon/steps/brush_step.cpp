@@ -21,7 +21,7 @@ void BrushStep::_enterFrame() {
 }
 
 void BrushStep::combOut(Point onStage) {
-    const Ref<PetHair> hair = makeClip<PetHair>(hairSymbol_);
+    const Ref<PetHair> hair = makeClip<PetHair>(rules_.hairSymbol);
     hair->gotoAndStop(DataVo::getInstance().petNo);
     hair->setPosition(m_pet->globalToLocal(onStage));
     m_pet->addChild(hair);

@@ -11,12 +11,7 @@ class BrushStep : public ToolStep {
 public:
     static constexpr int hairMax = 50;
 
-    /// The symbol of a loose hair, which has a frame in each pet's colours.
-    static const char* hairSymbol(const Salon& salon) {
-        return salon.number == 2 ? "PetHair" : "PetHairgame3";
-    }
-
-    explicit BrushStep(const Salon& salon) : hairSymbol_(hairSymbol(salon)) {}
+    explicit BrushStep(const Salon& salon) : rules_(salon.grooming.brush) {}
 
     void play(MovieClip& main) override;
 
@@ -26,7 +21,7 @@ protected:
 private:
     void combOut(Point onStage);
 
-    const char* hairSymbol_;
+    const BrushRules& rules_;
     Handle<Brush> brush_;
     int hairs_ = 0;
 };

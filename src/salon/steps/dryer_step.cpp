@@ -10,22 +10,16 @@ void DryerStep::play(MovieClip& main) {
         furs_.emplace_back(fur);
     }
     m_progressBar->setTotal(static_cast<int>(dryingFrames() * rules_.barShare));
-    loop_.begin();
-}
-
-void DryerStep::_mouseDown() {
-    ToolStep::_mouseDown();
-    loop_.press();
+    waitForPress();
 }
 
 void DryerStep::_mouseUp() {
-    ToolStep::_mouseUp();
+    LoopingToolStep::_mouseUp();
     for (const Handle<Fur>& fur : furs_) {
         if (fur) {
             fur->setShowDry(false);
         }
     }
-    loop_.release();
 }
 
 void DryerStep::_enterFrame() {
@@ -48,13 +42,8 @@ void DryerStep::_enterFrame() {
     progress(enough > 0 ? dried_ / enough : 1);
     if (dried_ >= enough) {
         finish();
-        loop_.hush();
+        hush();
     }
-}
-
-void DryerStep::dispose() {
-    ToolStep::dispose();
-    loop_.end();
 }
 
 } // namespace pawkeep

@@ -8,16 +8,9 @@
 
 namespace pawkeep {
 
-const FlyStep::Rules& FlyStep::rules(const Salon& salon) {
-    static const Rules kSalon2{.area = {-321, 0, 700, 220}};
-    static const Rules kSalon3{
-        .area = {-520, 109, 990, 230}, .blocks = {"b2", "b3", "b4"}, .petParts = {"mc1", "mc2"}};
-    return salon.number == 2 ? kSalon2 : kSalon3;
-}
-
 void FlyStep::play(MovieClip& main) {
     NormalBaseGameStep::play(main);
-    for (const std::string& part : rules_.petParts) {
+    for (const std::string& part : salon_.petParts) {
         m_pet->child(part).gotoAndStop(DataVo::getInstance().petNo);
     }
     std::vector<DisplayObject*> blocks;

@@ -12,18 +12,9 @@ namespace pawkeep {
 /// swings it. Each fly swatted fills the bar by one; when the last one is hit, Next shows.
 class FlyStep : public NormalBaseGameStep {
 public:
-    struct Rules {
-        /// Where the flies land, in the main clip's coordinates.
-        Rect area;
-        /// Clips of the main clip that no fly lands on.
-        std::vector<std::string> blocks;
-        /// Children of the pet that show the pet's frame too.
-        std::vector<std::string> petParts;
-    };
-    static const Rules& rules(const Salon& salon);
     static constexpr const char* kSwingSound = "musicBeat";
 
-    explicit FlyStep(const Salon& salon) : rules_(rules(salon)) {}
+    explicit FlyStep(const Salon& salon) : salon_(salon), rules_(salon.grooming.flies) {}
 
     void play(MovieClip& main) override;
     void dispose() override;
@@ -32,7 +23,8 @@ private:
     void swing();
     void count();
 
-    const Rules& rules_;
+    const Salon& salon_;
+    const FlyRules& rules_;
     Owner listening_;
     std::shared_ptr<FlyList> flies_ = std::make_shared<FlyList>();
     Handle<Beat> beat_;

@@ -12,35 +12,26 @@
 #include <stdexcept>
 
 namespace pawkeep {
-namespace {
-
-template <class Step>
-StepClass forSalon(const Salon& salon) {
-    return [&salon] { return std::make_shared<Step>(salon); };
-}
-
-} // namespace
-
 StepClass groomingStep(SalonScreen screen, const Salon& salon) {
     switch (screen) {
     case SalonScreen::swatFlies:
-        return forSalon<FlyStep>(salon);
+        return stepFor<FlyStep>(salon);
     case SalonScreen::sponge:
-        return forSalon<SpongeStep>(salon);
+        return stepFor<SpongeStep>(salon);
     case SalonScreen::shower:
-        return forSalon<ShowerStep>(salon);
+        return stepFor<ShowerStep>(salon);
     case SalonScreen::towel:
-        return forSalon<TowelStep>(salon);
+        return stepFor<TowelStep>(salon);
     case SalonScreen::dryer:
-        return forSalon<DryerStep>(salon);
+        return stepFor<DryerStep>(salon);
     case SalonScreen::brush:
-        return forSalon<BrushStep>(salon);
+        return stepFor<BrushStep>(salon);
     case SalonScreen::teeth:
-        return forSalon<TeethStep>(salon);
+        return stepFor<TeethStep>(salon);
     case SalonScreen::nails:
-        return forSalon<NailStep>(salon);
+        return stepFor<NailStep>(salon);
     case SalonScreen::petting:
-        return forSalon<LoveStep>(salon);
+        return stepFor<LoveStep>(salon);
     default:
         throw std::logic_error("no grooming step for that screen");
     }

@@ -14,29 +14,10 @@ namespace pawkeep {
 /// drawn at random, that the player strokes with the pointer held until a heart rises.
 class LoveStep : public Owner, public IGameStep {
 public:
-    struct Rules {
-        /// The circles are children of the pet; otherwise of the main clip.
-        bool circlesInPet;
-        /// Held frames on the spot that it takes.
-        int loveFrame;
-        /// The hand must also be closer than this to the spot's origin; 0 for no limit.
-        double circleRadius;
-        /// Next can be taken from the start.
-        bool nextAtOnce;
-        /// Milliseconds from the spot found to Next, and from Next to the bar's going.
-        double nextDelay;
-        double barHideDelay;
-        /// The hand swings from the moment it follows; otherwise from the end of the set-up.
-        bool swingsAtOnce;
-    };
-    static Rules rules(const Salon& salon) {
-        return salon.number == 2 ? Rules{false, 8, 150, true, 1000, 0, true}
-                                 : Rules{true, 1, 0, false, 0, 500, false};
-    }
     /// The spots drawn of which the first is the one.
     static constexpr std::size_t kDrawn = 3;
 
-    explicit LoveStep(const Salon& salon) : rules_(rules(salon)) {}
+    explicit LoveStep(const Salon& salon) : rules_(salon.grooming.love) {}
 
     void play(MovieClip& main) override;
     void dispose() override;
@@ -56,7 +37,7 @@ private:
     void nextPress();
     void nextClick();
 
-    const Rules rules_;
+    const LoveRules& rules_;
     EventMap eventMap_;
     Owner holding_;
     Handle<MovieClip> main_;

@@ -11,20 +11,11 @@ namespace pawkeep {
 /// it, and while the pointer is held it trims each nail that it touches, one a frame.
 class NailStep : public ToolStep {
 public:
-    struct Rules {
-        /// Nails are recognised by the kit class; otherwise by the marker.
-        bool nailsByClass;
-        /// The pet's worn items are taken off at the start.
-        bool undresses;
-    };
-    static Rules rules(const Salon& salon) {
-        return salon.number == 2 ? Rules{true, true} : Rules{false, false};
-    }
     static constexpr const char* musicName = "nail";
     /// How far the clipper is pushed out of the paw at a time.
     static constexpr double kStride = 5;
 
-    explicit NailStep(const Salon& salon) : rules_(rules(salon)) {}
+    explicit NailStep(const Salon& salon) : rules_(salon.grooming.nails) {}
 
     void play(MovieClip& main) override;
     void dispose() override;
@@ -38,7 +29,7 @@ private:
     /// Where the clipper stands for a pointer at that stage point, in the paw's coordinates.
     Point clipperTarget(Point onStage) const;
 
-    const Rules rules_;
+    const NailRules& rules_;
     Owner following_;
     Handle<MovieClip> paw_;
     Handle<DisplayObject> zone_;

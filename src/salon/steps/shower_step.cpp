@@ -20,17 +20,7 @@ void ShowerStep::play(MovieClip& main) {
         bubbles_.emplace_back(bubble);
     }
     m_progressBar->setTotal(static_cast<int>(bubbles_.size()) * Bubble::WASH_TIME);
-    loop_.begin();
-}
-
-void ShowerStep::_mouseDown() {
-    ToolStep::_mouseDown();
-    loop_.press();
-}
-
-void ShowerStep::_mouseUp() {
-    ToolStep::_mouseUp();
-    loop_.release();
+    waitForPress();
 }
 
 void ShowerStep::_enterFrame() {
@@ -40,7 +30,7 @@ void ShowerStep::_enterFrame() {
         washBubbles();
     }
     if (bubbles_.empty()) {
-        loop_.hush();
+        hush();
         finish();
     }
 }
@@ -103,11 +93,6 @@ void ShowerStep::washBubbles() {
         return false;
     });
     progress(static_cast<double>(m_progressBar->value()) / std::max(1, m_progressBar->total()));
-}
-
-void ShowerStep::dispose() {
-    ToolStep::dispose();
-    loop_.end();
 }
 
 } // namespace pawkeep

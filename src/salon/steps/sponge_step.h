@@ -10,13 +10,7 @@ namespace pawkeep {
 /// over the unseen boxes in the pet. The bubbles stay for the shower.
 class SpongeStep : public ToolStep {
 public:
-    struct Rules {
-        /// The share of the boxes, rounded down, that must be reached.
-        double goal;
-    };
-    static Rules rules(const Salon& salon) { return {salon.number == 2 ? 0.4 : 0.15}; }
-
-    explicit SpongeStep(const Salon& salon) : rules_(rules(salon)) {}
+    explicit SpongeStep(const Salon& salon) : rules_(salon.grooming.sponge) {}
 
     void play(MovieClip& main) override;
 
@@ -28,7 +22,7 @@ private:
     void reachBox(Point onStage);
     void endTest();
 
-    const Rules rules_;
+    const SpongeRules& rules_;
     Handle<MovieClip> bubbles_;
     Handle<DisplayObject> washArea_;
     std::vector<Handle<MovieClip>> boxes_;

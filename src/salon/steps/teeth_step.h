@@ -9,21 +9,12 @@ namespace pawkeep {
 /// teeth, and brisk strokes over the dirt scrub it off, every third counted stroke.
 class TeethStep : public ToolStep {
 public:
-    struct Rules {
-        /// The foam takes the pointer like any clip.
-        bool foamTakesPointer;
-        /// Each dirt child's opacity is written at the start.
-        bool tracesDirt;
-    };
-    static Rules rules(const Salon& salon) {
-        return salon.number == 2 ? Rules{false, true} : Rules{true, false};
-    }
     /// Stroke energy that a brisk frame gives.
     static constexpr int kEnergy = 4;
     /// Counted strokes after which a scrub comes.
     static constexpr int kStrokesPerScrub = 2;
 
-    explicit TeethStep(const Salon& salon) : rules_(rules(salon)) {}
+    explicit TeethStep(const Salon& salon) : rules_(salon.grooming.teeth) {}
 
     void play(MovieClip& main) override;
 
@@ -36,7 +27,7 @@ private:
     void scrub();
     bool clean() const;
 
-    const Rules rules_;
+    const TeethRules& rules_;
     Handle<MovieClip> head_;
     Handle<MovieClip> toothDirt_;
     Handle<DisplayObject> toothGr_;

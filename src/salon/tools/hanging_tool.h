@@ -32,7 +32,6 @@ public:
     void setIsMouseDown(bool down) override { held_ = down; }
     /// Whether it is over the pet.
     void setHasTest(bool over) { overPet_ = over; }
-    double swingSpeed() const { return swing_.speed(); }
 
     /// Ends its own work; it does this itself when it leaves the stage.
     void dispose() override;

@@ -21,7 +21,6 @@ public:
     bool canWash() const { return spray_ == kSpraySteps; }
     /// Whether the spray is drawn at that point of the stage.
     bool wash(Point stagePoint) const { return b_.hitTestPoint(stagePoint, true); }
-    MovieClip& spray() const { return b_; }
 
     /// Stops its sound and its own work.
     void dispose() override;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "privacy/elements/orv_ef.h"
+
+namespace pawkeep {
+
+/// The two age keypads: one tap for each age (`agebtns20`) or two digits (`agebtns9`).
+class OrvAgeButtons : public OrvEf {
+public:
+    enum class Kind { oneTap, twoDigits };
+
+    OrvAgeButtons(CommandRunner& runner, Kind kind);
+
+    int userAge() const { return yearUser_; }
+    int correctValue() const { return correct_; }
+    const std::string& entered() const { return entered_; }
+
+    ConsentValue get(std::string_view member) override;
+    void set(std::string_view member, const ConsentValue& value) override;
+    void dispose() override;
+
+private:
+    void setUp();
+    void pick(const std::string& label);
+    void backSpace();
+    void update();
+
+    Kind kind_;
+    Ref<MovieClip> clip_;
+    std::string entered_;
+    int yearUser_ = 0;
+    int correct_ = 0;
+    int ageAdult_ = 18;
+};
+
+class OrvAge20Btn : public OrvAgeButtons {
+public:
+    explicit OrvAge20Btn(CommandRunner& runner) : OrvAgeButtons(runner, Kind::oneTap) {}
+};
+
+class OrvAge9Btn : public OrvAgeButtons {
+public:
+    explicit OrvAge9Btn(CommandRunner& runner) : OrvAgeButtons(runner, Kind::twoDigits) {}
+};
+
+} // namespace pawkeep
