@@ -67,7 +67,11 @@ void PhotoMain::save() {
     const std::string bytes = JPGEncoder(kPictureQuality).encode(bitmap);
     System& system = runtime().system();
     const SaveResult result = system.saveFile(kPictureName, bytes);
-    if (result.outcome == SaveResult::Outcome::failed) {
+    // Without a dialog on the desktop the game picks the place itself, so it says where.
+    if (result.outcome == SaveResult::Outcome::saved) {
+        system.showMessage(gameHost().LOC().getTxt(TextKeys::IDS_TR_SAVED_SUCCESSFULLY) + " " +
+                           result.detail);
+    } else if (result.outcome == SaveResult::Outcome::failed) {
         system.showMessage(gameHost().LOC().getTxt(TextKeys::IDS_TR_FAILED) + ": " + result.detail);
     }
 }

@@ -11,6 +11,8 @@ namespace pawkeep::test {
 namespace {
 
 constexpr double kAnimationPatience = 20000;
+/// Long enough for the bath tools' strokes, shorter than the wait before the scene goes on.
+constexpr double kTapRest = 120;
 
 Point centreOf(const DisplayObject& object) {
     return object.stageBounds().center();
@@ -45,12 +47,28 @@ void circle(TestGame& game, Point centre, double radius, int steps = 8) {
     }
 }
 
-void zigzag(TestGame& game, const Rect& area) {
+/// Whether the task's bar is full, where the frame has one.
+bool barFull(const MovieClip& scene) {
+    const MovieClip* bar = scene.find("loading");
+    return bar != nullptr && bar->currentFrame() == bar->totalFrames();
+}
+
+/// Sweeps the area row by row, and stops as soon as the scrub is done.
+void zigzag(TestGame& game, const MovieClip& scene, const Rect& area) {
     constexpr int kRows = 4;
+    constexpr int kSteps = 8;
     for (int row = 0; row < kRows; ++row) {
         const double y = area.y + area.height * (row + 0.5) / kRows;
         const bool leftward = row % 2 == 1;
-        game.glide({leftward ? area.right() : area.x, y}, {leftward ? area.x : area.right(), y}, 8);
+        const Point from{leftward ? area.right() : area.x, y};
+        const Point to{leftward ? area.x : area.right(), y};
+        for (int step = 1; step <= kSteps; ++step) {
+            game.move(from + (to - from) * (1.0 * step / kSteps));
+            game.frames(1);
+            if (scene.isPlaying() || barFull(scene)) {
+                return;
+            }
+        }
     }
 }
 
@@ -134,8 +152,11 @@ void workTargets(TestGame& game, const MovieClip& scene) {
         if (target->hasEventListener(MouseEvent::MOUSE_MOVE)) {
             circle(game, centre, 18, 12);
         } else {
+            // One tap a round, and no longer than a tool's stroke, so that the last one is seen
+            // before the scene plays on.
             game.tap(centre);
-            game.wait(400);
+            game.wait(kTapRest);
+            return;
         }
     }
 }
@@ -146,7 +167,7 @@ void attempt(TestGame& game, MovieClip& scene) {
         return;
     }
     if (const DisplayObject* area = scene.find<DisplayObject>("g"); shown(area)) {
-        zigzag(game, area->stageBounds());
+        zigzag(game, scene, area->stageBounds());
         return;
     }
     const MovieClip* follower = scene.find("gensui");
@@ -223,8 +244,8 @@ bool finishTaskAndHold(TestGame& game) {
     const Handle<MovieClip> watched = scene;
     const int frame = scene.currentFrame();
     const auto looksDone = [&] {
-        if (const MovieClip* bar = watched->find("loading"); bar != nullptr) {
-            return bar->currentFrame() == bar->totalFrames();
+        if (watched->find("loading") != nullptr) {
+            return barFull(*watched);
         }
         bool anyLeft = false;
         for (int number = 1; number <= 8; ++number) {

@@ -92,6 +92,9 @@ TEST(FinalShow, SavesTheDressedPetWithoutTheHiddenButtons) {
     const std::vector<fs::path> saved = savedPictures(game);
     ASSERT_EQ(saved.size(), 1U);
     EXPECT_EQ(saved[0].filename(), "traceImg.jpg");
+    // The player is told where the picture went.
+    ASSERT_EQ(game.system().messages().size(), 1U);
+    EXPECT_NE(game.system().messages()[0].find(saved[0].string()), std::string::npos);
     const std::string bytes = contentsOf(saved[0]);
     const JpegFrame frame = frameOf(bytes);
     EXPECT_TRUE(frame.baseline);

@@ -7,6 +7,11 @@ namespace pawkeep::bench {
 namespace {
 
 constexpr int kFrames = 300;
+/// The picker's tiles fly in when it opens.
+constexpr double kSettling = 1000;
+/// Where the finger holds the picker, and how far it drags it up and back.
+constexpr Point kHold{640, 600};
+constexpr double kStroke = 200;
 
 /// A pointer that wanders over the whole screen, over every button in turn.
 class Wanderer {
@@ -61,10 +66,13 @@ void shellPickerScrolling(benchmark::State& state) {
     for (auto _ : state) {
         DrawnGame game;
         atPicker(game);
-        game.press({640, 450});
+        game.wait(kSettling);
+        game.press(kHold);
         int frame = 0;
-        game.timeFrames(kFrames, [&] { game.move({640, 450 + 200 * std::sin(++frame / 15.0)}); });
-        game.release({640, 450});
+        game.timeFrames(kFrames, [&] {
+            game.move({kHold.x, kHold.y - kStroke * (1 - std::cos(++frame / 15.0))});
+        });
+        game.release(kHold);
         game.reportFrames(state);
     }
 }
