@@ -281,12 +281,9 @@ tap 990 698 4 # Show
 clear_the_way
 shot show
 tap 1125 568 3 # Save
-import -window root "$shots/$(printf %02d "$shot_count")-save-note.png"
-# A file dialog or the game's note of where the picture went: accept it.
-for other in $(xdotool search --name . 2>/dev/null); do
-    [[ $other == "$window" ]] || xdotool key --window "$other" Return 2>/dev/null || true
-done
-sleep 1
+shot save-note
+# The game's note of where the picture went holds the game until its OK is clicked.
+tap 640 318 1
 shot saved
 tap 72 66 3 # Exit to the menu
 
