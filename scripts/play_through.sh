@@ -4,8 +4,9 @@
 # rewarded advertisement, a saved picture, a change of language and the way out. Then it starts the
 # game again and checks that all of that was kept.
 #   scripts/play_through.sh [SHOTS_FOLDER]   screenshots go there (default: play-shots/)
-# It needs Xvfb, xdotool and ImageMagick, starts its own X server on a free display, builds through
-# ./play, and exits non-zero when a check fails. Look at the screenshots afterwards.
+# It needs Xvfb, xdotool and ImageMagick, and no save dialog program (zenity, kdialog): it starts
+# its own X server on a free display, builds through ./play, and exits non-zero when a check fails.
+# Look at the screenshots afterwards.
 set -euo pipefail
 root=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/..
 shots=$(readlink -f "${1:-play-shots}")
@@ -191,8 +192,10 @@ play_hotel_level() {
         done
         sleep 0.3
     done
-    # The day is over: the owners come back for their pets, one at a time.
-    for _ in 1 2 3 4; do
+    # The day is over: the owners come back for their pets, one at a time. Food still in the
+    # sitter's hands goes in the bin, so that she has a hand for each pet.
+    tap 875 215 3
+    for _ in 1 2 3 4 5; do
         near "$(colour 460 355)" 255 216 77 && return 0
         tap 205 200 3
         for pen in 465 555 650; do tap "$pen" 405 0.3; done
