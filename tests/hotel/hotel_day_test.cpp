@@ -164,6 +164,56 @@ TEST(HotelDay, AnOwnerWaitingAtTheDoorHoldsTheClockSoTheDayCannotRunOutOnThem) {
     EXPECT_EQ(view.resultFrame(), 2);
 }
 
+int petsInHands(const HotelView& view) {
+    constexpr int kDog = 21;
+    constexpr int kCat = 22;
+    int pets = 0;
+    for (const char* side : {"zuo", "you"}) {
+        pets += view.hand(side) == kDog || view.hand(side) == kCat ? 1 : 0;
+    }
+    return pets;
+}
+
+TEST(HotelDay, ATapOnTheDoorOnceItsOwnerHasGoneTakesNoPet) {
+    // A child taps the door again while the owner walks away, and once the drop-off is over: there
+    // is no pet to take, not the next owner's before they are at the door, nor one past the last.
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    int owners = 0;
+    for (;;) {
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                const auto waiting = view.ownerWaiting();
+                return screen.clockRuns() || (waiting && waiting->withPet && view.idle());
+            },
+            kPatience));
+        if (screen.clockRuns()) {
+            break;
+        }
+        ++owners;
+        game.tap(screen.child("tip4"));
+        // The door takes taps again as soon as its owner has gone.
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                return view.idle() && !view.ownerWaiting() && screen.child("tip4").mouseEnabled();
+            },
+            kPatience));
+        game.tap(screen.child("tip4"));
+        ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+        EXPECT_EQ(petsInHands(view), 1) << "owner " << owners;
+        game.tap(screen.child("tip" + std::to_string(*view.emptyPen())));
+        ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+    }
+    EXPECT_EQ(owners, 2);
+    game.tap(screen.child("tip4"));
+    ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+    EXPECT_EQ(petsInHands(view), 0);
+    HotelPlayer eager(game);
+    ASSERT_TRUE(eager.playLevel(screen, kPatience));
+    EXPECT_EQ(view.resultFrame(), 2);
+}
+
 bool aDeviceIsBusy(const HotelView& view) {
     constexpr int kFirstDeviceNeed = 6;
     constexpr int kLastDeviceNeed = 11;
