@@ -4,8 +4,9 @@
 # rewarded advertisement, a saved picture, a change of language and the way out. Then it starts the
 # game again and checks that all of that was kept.
 #   scripts/play_through.sh [SHOTS_FOLDER]   screenshots go there (default: play-shots/)
-# It needs Xvfb, xdotool and ImageMagick, starts its own X server on a free display, builds through
-# ./play, and exits non-zero when a check fails. Look at the screenshots afterwards.
+# It needs Xvfb, xdotool and ImageMagick, and no save dialog program (zenity, kdialog): it starts
+# its own X server on a free display, builds through ./play, and exits non-zero when a check fails.
+# Look at the screenshots afterwards.
 set -euo pipefail
 root=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/..
 shots=$(readlink -f "${1:-play-shots}")
@@ -156,37 +157,51 @@ clear_the_way() {
     close_rating
 }
 
-# --- The hotel: what a pen's bubble asks for, read from the screen.
-need() { # need X: fish, bone or nothing, over the pen of the top row at X
-    import -window root -crop "60x50+$(($1 - 10))+290" -depth 8 txt:- |
+# --- The hotel: what a pen's bubble asks for, read from a screenshot.
+need() { # need FILE X: fish, bone or nothing, over the pen of the top row at X
+    convert "$1" -crop "60x50+$(($2 - 10))+290" -depth 8 txt:- |
         sed -nE 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
         awk '{ if ($1 == 255 && $2 == 255 && $3 == 255) white++
                else if ($3 > 150 && $3 > $1 + 60) blue++
                else if ($1 > 238 && $2 > 205 && $2 < 230 && $3 > 165 && $3 < 190) beige++ }
-             END { print white < 150 ? "none" : blue > 40 ? "fish" : beige > 100 ? "bone" : "none" }'
+             END { print (white < 150 ? "none" : blue > 40 ? "fish" : beige > 100 ? "bone" : "none") }'
 }
+# The first level: two pets taken in at the door, fed what they ask for until the day is over, and
+# handed back to their owners. True when the won level's panel shows its gold stars.
 play_hotel_level() {
-    local pen want
-    tap 205 200 0.3 # the owner at the door
-    tap 465 405 4   # a free pen
-    tap 205 200 0.3
-    tap 650 405 4
-    for _ in $(seq 14); do
+    local pen want _ end
+    sleep 2 # the first owner comes in at the door
+    # A tap on a pen that holds a pet picks it up, so each pet goes to an empty pen.
+    for pen in 465 650; do
+        tap 205 200 0.3 # the owner at the door
+        tap "$pen" 405 4
+    done
+    end=$((SECONDS + 55))
+    while ((SECONDS < end)); do
+        import -window root "$work/hotel.png"
         for pen in 465 555 650 740 830; do
-            want=$(need "$pen")
+            want=$(need "$work/hotel.png" "$pen")
+            [[ $want != none ]] || continue
+            echo "hotel: the pet at $pen asks for $want"
             case $want in
-            bone) tap 625 190 0.2 && tap "$pen" 405 2.2 ;;
-            fish) tap 688 190 0.2 && tap "$pen" 405 2.2 ;;
+            bone) tap 625 190 0.2 ;;
+            fish) tap 688 190 0.2 ;;
             esac
+            tap "$pen" 405 2.2
+            import -window root "$work/hotel.png"
         done
         sleep 0.3
     done
-    # The day is over: the owners come back for their pets.
-    for _ in 1 2 3; do
+    # The day is over: the owners come back for their pets, one at a time. Food still in the
+    # sitter's hands goes in the bin, so that she has a hand for each pet.
+    tap 875 215 3
+    for _ in 1 2 3 4 5; do
+        near "$(colour 460 355)" 255 216 77 && return 0
         tap 205 200 3
         for pen in 465 555 650; do tap "$pen" 405 0.3; done
         tap 205 200 4
     done
+    near "$(colour 460 355)" 255 216 77
 }
 
 # Leaving: the back key, and Yes. The game must end within half a minute.
@@ -269,11 +284,9 @@ tap 990 698 4 # Show
 clear_the_way
 shot show
 tap 1125 568 3 # Save
-# A file dialog or the game's note of where the picture went: accept it.
-for other in $(xdotool search --name . 2>/dev/null); do
-    [[ $other == "$window" ]] || xdotool key --window "$other" Return 2>/dev/null || true
-done
-sleep 1
+shot save-note
+# The game's note of where the picture went holds the game until its OK is clicked.
+tap 640 318 1
 shot saved
 tap 72 66 3 # Exit to the menu
 
@@ -319,7 +332,7 @@ clear_the_way
 tap 915 440 6
 clear_the_way
 shot hotel
-play_hotel_level
+play_hotel_level || echo "the hotel's first level was not won" >&2
 shot hotel-won
 tap 490 560 3 # Next level
 tap 72 66 3

@@ -1,14 +1,12 @@
 #include "desktop/sdl_audio.h"
 
+#include "desktop/mixer_channels.h"
 #include "desktop/sdl_subsystem.h"
 #include "desktop/silent_audio.h"
 #include "runtime/trace.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,114 +17,8 @@
 namespace pawkeep {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
-constexpr int kChannelCount = 32;
 /// An open device is fed all the time, silence included, so it is closed after this much quiet.
 constexpr std::chrono::seconds kQuietTime{5};
-
-std::string noDeviceMessage() {
-    return std::string("No audio device, so the game plays silently: ") + SDL_GetError();
-}
-
-/// SDL_mixer's device and channels.
-class Mixer {
-public:
-    ~Mixer() { close(); }
-
-    bool isOpen() const { return open_; }
-
-    /// Answers what went wrong, if that is worth reporting.
-    std::optional<std::string> play(Audio::VoiceId voice, const std::filesystem::path& file,
-                                    int plays, double volume) {
-        if (noDevice_) {
-            return std::nullopt;
-        }
-        if (!open()) {
-            return noDeviceMessage();
-        }
-        releaseEnded();
-        const int channel = channelOf(kNoVoice);
-        if (channel == kChannelCount) {
-            return std::nullopt;
-        }
-        Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
-        if (samples == nullptr) {
-            return "The sound " + file.string() + " can't be played: " + Mix_GetError();
-        }
-        channels_[channel].voice = voice;
-        channels_[channel].samples.reset(samples);
-        setVolume(voice, volume);
-        Mix_PlayChannel(channel, samples, std::max(plays, 1) - 1);
-        return std::nullopt;
-    }
-
-    void setVolume(Audio::VoiceId voice, double volume) {
-        if (const int channel = channelOf(voice); open_ && channel != kChannelCount) {
-            const long level = std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
-            Mix_Volume(channel, static_cast<int>(level));
-        }
-    }
-
-    void stop(Audio::VoiceId voice) {
-        if (const int channel = channelOf(voice); channel != kChannelCount) {
-            channels_[channel] = {};
-        }
-    }
-
-    void closeIfQuiet() {
-        releaseEnded();
-        if (Mix_Playing(-1) == 0) {
-            close();
-        }
-    }
-
-private:
-    static constexpr Audio::VoiceId kNoVoice = 0;
-
-    struct Channel {
-        Audio::VoiceId voice = kNoVoice;
-        /// Freeing the samples also halts the channel.
-        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples{nullptr, Mix_FreeChunk};
-    };
-
-    bool open() {
-        // The device takes the files' own format, so no sound grows by being converted.
-        if (!open_ &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
-            Mix_AllocateChannels(kChannelCount);
-            open_ = everOpened_ = true;
-        }
-        noDevice_ = !everOpened_;
-        return open_;
-    }
-
-    void close() {
-        channels_ = {};
-        if (std::exchange(open_, false)) {
-            Mix_CloseAudio();
-        }
-    }
-
-    void releaseEnded() {
-        for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix_Playing(channel) == 0) {
-                channels_[channel] = {};
-            }
-        }
-    }
-
-    /// kChannelCount when no channel has the voice.
-    int channelOf(Audio::VoiceId voice) const {
-        return static_cast<int>(std::ranges::find(channels_, voice, &Channel::voice) -
-                                channels_.begin());
-    }
-
-    std::array<Channel, kChannelCount> channels_;
-    bool open_ = false;
-    bool everOpened_ = false;
-    bool noDevice_ = false;
-};
 
 /// Works the mixer from a thread of its own, since opening a device can take several frames.
 class SdlAudio final : public Audio {
@@ -146,7 +38,7 @@ public:
     VoiceId start(const std::string& name, int plays, double volume) override {
         const VoiceId voice = ++lastVoice_;
         if (const SoundLibrary::Sound* sound = library_.find(name)) {
-            post([=, this](Mixer& mixer) {
+            post([=, this](MixerChannels& mixer) {
                 if (auto problem = mixer.play(voice, sound->file, plays, volume)) {
                     const std::lock_guard lock(mutex_);
                     problems_.push_back(std::move(*problem));
@@ -157,15 +49,15 @@ public:
     }
 
     void setVolume(VoiceId voice, double volume) override {
-        post([=](Mixer& mixer) { mixer.setVolume(voice, volume); });
+        post([=](MixerChannels& mixer) { mixer.setVolume(voice, volume); });
     }
 
     void stop(VoiceId voice) override {
-        post([=](Mixer& mixer) { mixer.stop(voice); });
+        post([=](MixerChannels& mixer) { mixer.stop(voice); });
     }
 
 private:
-    using Order = std::function<void(Mixer&)>;
+    using Order = std::function<void(MixerChannels&)>;
 
     void post(Order order) {
         const std::lock_guard lock(mutex_);
@@ -176,7 +68,7 @@ private:
     }
 
     void work(const std::stop_token& stop) {
-        Mixer mixer;
+        MixerChannels mixer;
         while (!stop.stop_requested()) {
             const std::vector<Order> orders = awaitOrders(stop, mixer.isOpen());
             for (const Order& order : orders) {
@@ -216,7 +108,7 @@ private:
 std::unique_ptr<Audio> openAudio(SoundLibrary library) {
     auto subsystem = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
     if (!subsystem->running()) {
-        trace(noDeviceMessage());
+        trace(noAudioDeviceMessage());
         return std::make_unique<SilentAudio>(std::move(library));
     }
     return std::make_unique<SdlAudio>(std::move(subsystem), std::move(library));

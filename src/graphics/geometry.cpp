@@ -1,5 +1,7 @@
 #include "graphics/geometry.h"
 
+#include "graphics/box_arithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,21 +37,11 @@ bool Rect::contains(Point point) const {
 }
 
 Rect Rect::intersection(const Rect& other) const {
-    const double left = std::max(x, other.x);
-    const double top = std::max(y, other.y);
-    const Rect shared{left, top, std::min(right(), other.right()) - left,
-                      std::min(bottom(), other.bottom()) - top};
-    return shared.empty() ? Rect{} : shared;
+    return overlapOf(*this, other);
 }
 
 Rect Rect::united(const Rect& other) const {
-    if (empty() || other.empty()) {
-        return empty() ? other : *this;
-    }
-    const double left = std::min(x, other.x);
-    const double top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left,
-            std::max(bottom(), other.bottom()) - top};
+    return coverOf(*this, other);
 }
 
 Rect Rect::grown(double margin) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/raster.h"
+#include "graphics/pixel_rect.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/pixel_rect.h"
 #include "graphics/raster.h"
 #include "graphics/svg_file.h"
 

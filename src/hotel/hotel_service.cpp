@@ -52,6 +52,13 @@ void HotelScreen::setTIP() {
             yy_[plan.bubble] = bubble.y();
             bubble.setVisible(false);
             bubble.gotoAndStop(kBubbleBlank);
+            // A child taps what the pet asks for: the bubble answers as the pen's marker does.
+            bubble.setTakesPointer(true);
+            bubble.setButtonMode(true);
+            bubble.setMouseChildren(false);
+            bubble.addEventListener(MouseEvent::CLICK, this, [&marker](MouseEvent& tap) {
+                marker.dispatchEvent(MouseEvent(MouseEvent::CLICK, tap.stagePoint()));
+            });
             pen.setVisible(false);
             quan_.push_back(&pen);
             continue;

@@ -62,7 +62,6 @@ void SalonMainClip::enterDressFrame() {
                                                       .pageInX = kit.pageInX,
                                                       .pageOutX = kit.pageOutX,
                                                       .items = kit.itemsPerPage,
-                                                      .openAfterSlideIn = false,
                                                       .slideOut = ease::quadOut},
                                    [this](int page, int item) { chooseFromStrip(page, item); });
     savefunn();

@@ -1,22 +1,8 @@
 #include "standin/consent_server.h"
 
-#include <fstream>
-#include <sstream>
+#include "standin/server_file.h"
 
 namespace pawkeep::standin {
-namespace {
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("the consent server has no file " + file.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
 
 void addConsentRoutes(LocalServer& server, const std::filesystem::path& assetFolder) {
     const std::filesystem::path folder = assetFolder / "server" / "consent";
@@ -25,14 +11,14 @@ void addConsentRoutes(LocalServer& server, const std::filesystem::path& assetFol
         if (request.query.get("int_callback") || !request.query.get("application_id")) {
             return ServerResponse{.body = "ok"};
         }
-        return ServerResponse{.body = fileText(folder / "script.txt")};
+        return ServerResponse{.body = serverFile(folder / "script.txt")};
     });
     server.route("/privacy.mobile.html", [folder](const ServerRequest&) {
-        return ServerResponse{.body = fileText(folder / "privacy.mobile.html"),
+        return ServerResponse{.body = serverFile(folder / "privacy.mobile.html"),
                               .contentType = "text/html; charset=utf-8"};
     });
     server.route("/cookie.privacy.php", [folder](const ServerRequest&) {
-        return ServerResponse{.body = fileText(folder / "cookie.privacy.json"),
+        return ServerResponse{.body = serverFile(folder / "cookie.privacy.json"),
                               .contentType = "application/json"};
     });
 }

@@ -4,10 +4,10 @@
 #include "graphics/codecs.h"
 #include "graphics/picture_library.h"
 #include "standin/local_server.h"
+#include "standin/server_file.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -23,14 +23,6 @@ constexpr const char* kIconStamp = "2026-12-01 10:00:00";
 constexpr const char* kPng = "image/png";
 constexpr int kNotFound = 404;
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("the local server can't read " + file.string());
-    }
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 /// What the sample platform knows, and the pictures it has drawn so far. The server calls one
 /// handler at a time.
 class SamplePlatform {
@@ -38,8 +30,8 @@ public:
     SamplePlatform(LocalServer& server, const std::filesystem::path& assetFolder, std::string key)
         : server_(server), key_(std::move(key)), pictures_(assetFolder / "pictures"),
           catalogue_(
-              json::parse(readFile(assetFolder / "server" / "publisher" / "catalogue.json"))),
-          storePage_(readFile(assetFolder / "server" / "publisher" / "store.html")) {}
+              json::parse(serverFile(assetFolder / "server" / "publisher" / "catalogue.json"))),
+          storePage_(serverFile(assetFolder / "server" / "publisher" / "store.html")) {}
 
     ServerResponse api(const ServerRequest& request) {
         const std::string route = request.query.get("r").value_or("");

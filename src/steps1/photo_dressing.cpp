@@ -15,9 +15,7 @@ ItemMenu::Settings decorationMenu() {
             .waitingFrame = 11,
             .stripX = 450,
             .pageInX = 445,
-            .pageOutX = 1500,
-            // The new page rides in on the panel, not the old one.
-            .openAfterSlideIn = false};
+            .pageOutX = 1500};
 }
 
 } // namespace

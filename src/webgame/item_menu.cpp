@@ -75,14 +75,10 @@ void ItemMenu::clickFunc1(Event& tap) {
 }
 
 void ItemMenu::slideIn() {
-    // A later tap while the container slides has replaced the category: its page is the one shown.
-    if (settings_.openAfterSlideIn) {
-        tweenTo(this, *container_, kPageSeconds,
-                {.x = settings_.pageInX, .onComplete = [this] { openPage(); }});
-    } else {
-        tweenTo(this, *container_, kPageSeconds, {.x = settings_.pageInX});
-        openPage();
-    }
+    // The chosen page rides in on its container. A later tap while the container slid out has
+    // replaced the category: its page is the one shown.
+    tweenTo(this, *container_, kPageSeconds, {.x = settings_.pageInX});
+    openPage();
 }
 
 void ItemMenu::openPage() {

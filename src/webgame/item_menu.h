@@ -32,8 +32,6 @@ public:
         int items = 9;
         /// The categories 1 to this have lockable items, and their items take taps; 0 for all.
         int lockedCategories = 0;
-        /// Whether a chosen page opens once its container has slid in, or as it starts to.
-        bool openAfterSlideIn = true;
         Ease slideOut = ease::quadIn;
     };
 

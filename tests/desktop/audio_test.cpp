@@ -87,7 +87,9 @@ TEST_F(Speaker, RepeatsASoundWithoutAGapAndThenLetsGoOfTheDevice) {
     ASSERT_TRUE(eventually([&] { return !deviceIsOpen(); }));
     const auto samples = heard();
     EXPECT_EQ(std::ranges::count(samples, kLevel / 2), 3 * kSamples);
-    EXPECT_FALSE(std::ranges::search_n(samples, 3 * kSamples, kLevel / 2).empty());
+    // In one run. (Not std::ranges::search_n, which clang 14 can't compile with this library.)
+    EXPECT_NE(std::search_n(samples.begin(), samples.end(), 3 * kSamples, kLevel / 2),
+              samples.end());
 
     audio->start("pop", INT_MAX, 1);
     EXPECT_TRUE(settlesAt(kLevel));

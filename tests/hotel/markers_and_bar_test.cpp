@@ -1,6 +1,8 @@
+#include "hotel/rules/marker_plan.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
 #include "hotel_fixture.h"
+#include "runtime/input/pointer.h"
 #include "runtime/text/text_field.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +56,66 @@ TEST(HotelMarkers, AWalkWithNoRouteLeavesTheSitterFreeForTheNextTap) {
     EXPECT_EQ(game.screen().child("tip13").currentFrame(), 2);
     game.tap("tip0");
     EXPECT_TRUE(walker.isMove());
+}
+
+/// The marker that a finger on this point would tap, if any.
+const DisplayObject* markerUnder(TestGame& game, Point point) {
+    for (const DisplayObject* object = &game.runtime().pointer().targetAt(point); object != nullptr;
+         object = object->parent()) {
+        if (object->name().starts_with("tip")) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+/// Fails for every point of the box, but its very edges, that a finger would not tap as the marker.
+void expectTappedAs(TestGame& game, const Rect& box, const std::string& marker,
+                    const std::string& what) {
+    // A finger may miss the very edge of a rug or a mat, not more.
+    constexpr double kEdge = 0.12;
+    constexpr int kAcross = 6;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int j = 0; j < kAcross; ++j) {
+            const Point point{box.x + box.width * (kEdge + (1 - 2 * kEdge) * i / (kAcross - 1)),
+                              box.y + box.height * (kEdge + (1 - 2 * kEdge) * j / (kAcross - 1))};
+            const DisplayObject* tapped = markerUnder(game, point);
+            EXPECT_TRUE(tapped != nullptr && tapped->name() == marker)
+                << what << " at " << point.x << "," << point.y << " is tapped as "
+                << (tapped != nullptr ? tapped->name() : "nothing");
+        }
+    }
+}
+
+TEST(HotelMarkers, EachTakesTheTapsOnAllOfWhatItServes) {
+    // Level 9 opens every station.
+    HotelOnStage game(nlohmann::json{{"lv", 9}, {"goldNum", 0}, {"fenshu", 0}});
+    hotel::HotelScreen& screen = game.screen();
+    constexpr int kAskedFrame = 2;
+    constexpr double kRisen = 20;
+    for (const hotel::MarkerPlan& plan : hotel::markerPlans()) {
+        if (plan.marker == "tip11") {
+            continue; // the sofa's second marker opens only after its first nap
+        }
+        MovieClip& served = screen.child(plan.serves);
+        if (plan.type != hotel::MarkerType::pen) {
+            expectTappedAs(game, served.stageBounds(), plan.marker, plan.serves);
+            continue;
+        }
+        // A pen: its pet, and the bubble in which the pet asks, risen to its place.
+        served.setVisible(true);
+        expectTappedAs(game, served.child("mc").stageBounds(), plan.marker, plan.serves);
+        MovieClip& bubble = screen.child(plan.bubble);
+        bubble.setVisible(true);
+        bubble.gotoAndStop(kAskedFrame);
+        bubble.setY(bubble.y() - kRisen);
+        const Rect box = bubble.stageBounds();
+        for (const auto& [across, down] : {std::pair{0.5, 0.5}, {0.25, 0.3}, {0.75, 0.3}}) {
+            game.tap(Point{box.x + box.width * across, box.y + box.height * down});
+            EXPECT_EQ(screen.child(plan.marker).currentFrame(), 1) << plan.bubble;
+            screen.game().distory();
+        }
+    }
 }
 
 TEST(HotelBar, FillsItsTaskBarAndMirrorsLevelAndCoinsOnly) {

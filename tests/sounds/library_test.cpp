@@ -40,9 +40,10 @@ Sound readWav(const std::filesystem::path& file) {
     content << std::ifstream(file, std::ios::binary).rdbuf();
     const std::string bytes = content.str();
     Sound sound{.header = bytes.substr(0, kHeaderSize)};
-    for (std::size_t i = kHeaderSize; i + 1 < bytes.size(); i += 2)
+    for (std::size_t i = kHeaderSize; i + 1 < bytes.size(); i += 2) {
         sound.samples.push_back((std::int8_t(bytes[i + 1]) * 256 + std::uint8_t(bytes[i])) /
                                 32768.0);
+    }
     return sound;
 }
 
@@ -60,11 +61,13 @@ std::map<std::string, Sound> readLibrary() {
 /// The RMS level in dB of each window, the windows a quarter of their length apart.
 std::vector<double> levels(const Sound& sound, std::size_t window) {
     std::vector<double> energy{0};
-    for (const double sample : sound.samples)
+    for (const double sample : sound.samples) {
         energy.push_back(energy.back() + sample * sample);
+    }
     std::vector<double> decibels;
-    for (std::size_t i = 0; i + window < energy.size(); i += window / 4)
+    for (std::size_t i = 0; i + window < energy.size(); i += window / 4) {
         decibels.push_back(10 * std::log10((energy[i + window] - energy[i]) / double(window)));
+    }
     return decibels;
 }
 
@@ -130,7 +133,8 @@ TEST(SoundLibrary, SteadyLoopsDoNotDipAtTheSeam) {
     const auto library = readLibrary();
     for (const char* name : {"shower", "dryer"}) {
         Sound turned = library.at(name);
-        std::ranges::rotate(turned.samples, turned.samples.begin() + kRate);
+        // Not std::ranges::rotate, which clang 14 can't compile with this library.
+        std::rotate(turned.samples.begin(), turned.samples.begin() + kRate, turned.samples.end());
         const auto [quietest, loudest] = std::ranges::minmax(levels(turned, kRate / 10));
         EXPECT_LT(loudest - quietest, 3) << name;
     }

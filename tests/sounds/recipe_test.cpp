@@ -26,8 +26,9 @@ protected:
 
 int cyclesBetween(const Samples& samples, double from, double to) {
     int cycles = 0;
-    for (std::size_t i = sampleCount(from) + 1; i < sampleCount(to); ++i)
+    for (std::size_t i = sampleCount(from) + 1; i < sampleCount(to); ++i) {
         cycles += samples[i - 1] < 0 && samples[i] >= 0;
+    }
     return cycles;
 }
 

@@ -1,5 +1,5 @@
 #include "consent_bench.h"
-#include "standin/sample_consent_services.h"
+#include "standin/sample_advertising_id.h"
 #include "startup/ad_id.h"
 
 #include <gmock/gmock.h>

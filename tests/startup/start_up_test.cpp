@@ -1,6 +1,7 @@
 #include "privacy/privacy_policy.h"
 #include "standin/local_server.h"
-#include "standin/sample_consent_services.h"
+#include "standin/sample_advertising_id.h"
+#include "standin/sample_consent_form.h"
 #include "startup/advert_consent.h"
 #include "startup/boot_up.h"
 #include "support/consent_answers.h"

@@ -39,16 +39,6 @@ bool consentPopupIsUp(TestGame& game) {
            game.stage().contains(interpreter());
 }
 
-std::string shownPopup(TestGame& /*game*/) {
-    const OrvPopup& popup = interpreter().curPopUp();
-    for (const char* marker : {"agebtns9_age", "btn_play", "prtask_task", "btn_yes"}) {
-        if (popup.find(marker) != nullptr) {
-            return marker;
-        }
-    }
-    return "";
-}
-
 void enterAge(TestGame& game, int age) {
     awaitElement(game, "agebtns9_age");
     for (const char digit : std::to_string(age)) {

@@ -8,8 +8,6 @@ namespace pawkeep::test {
 
 /// Whether a consent popup is up.
 bool consentPopupIsUp(TestGame& game);
-/// The name of the popup shown: that of its first element's popup, as the script names it.
-std::string shownPopup(TestGame& game);
 /// Enters the age on the keypad and confirms it.
 void enterAge(TestGame& game, int age);
 /// Taps the right answer of the parental task.

@@ -1,8 +1,8 @@
 #include "support/shipped_language_file.h"
 
 #include "app/settings.h"
+#include "runtime/storage/atomic_file.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace pawkeep::test {
@@ -12,12 +12,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 ShippedLanguageFile::ShippedLanguageFile(std::string_view prefix, std::string_view tag) {
-    std::ifstream in(resourceFolder() / "assets" / "languages" /
-                         std::string(prefix).append(tag).append(".txt"),
-                     std::ios::binary);
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    bytes = whole.str();
+    bytes = readFile(resourceFolder() / "assets" / "languages" /
+                     std::string(prefix).append(tag).append(".txt"))
+                .value_or("");
 }
 
 std::map<std::string, std::string> ShippedLanguageFile::texts() const {

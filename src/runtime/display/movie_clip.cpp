@@ -176,8 +176,4 @@ Ref<MovieClip> makeClip(std::string_view symbolName) {
     return runtime().classes().make({runtime().library().symbol(symbolName)});
 }
 
-bool hasSymbol(std::string_view symbolName) {
-    return runtime().library().has(symbolName);
-}
-
 } // namespace pawkeep

@@ -47,7 +47,6 @@ public:
     void gotoAndStop(std::string_view label) { go(frameOf(label), false); }
     void gotoAndPlay(std::string_view label) { go(frameOf(label), true); }
     void nextFrame() { gotoAndStop(frame_ + 1); }
-    void prevFrame() { gotoAndStop(frame_ - 1); }
 
     /// Runs each time the frame is entered, in place of an earlier script of that frame. Until the
     /// clip first joins the stage no script runs; then the script of the frame shown does.
@@ -94,7 +93,6 @@ private:
 /// Makes a symbol's clip, of the C++ class that is bound to it. Throws when there is no such
 /// symbol.
 Ref<MovieClip> makeClip(std::string_view symbolName);
-bool hasSymbol(std::string_view symbolName);
 
 /// The same when its class must be a T.
 template <class T>

@@ -27,14 +27,9 @@ public:
         setBitmapData(std::move(pixels));
     }
 
-    const std::shared_ptr<const Raster>& bitmapData() const { return pixels_; }
     void setBitmapData(std::shared_ptr<const Raster> pixels) {
-        pixels_ = std::move(pixels);
-        setDrawable(pixels_ ? drawableOf(pixels_) : nullptr);
+        setDrawable(pixels ? drawableOf(std::move(pixels)) : nullptr);
     }
-
-private:
-    std::shared_ptr<const Raster> pixels_;
 };
 
 } // namespace pawkeep

@@ -35,7 +35,6 @@ public:
     void setTextFormat(const TextFormat& format, int begin, int end);
     TextFormat formatAt(int index) const;
 
-    bool wordWrap() const { return content_.wrap; }
     void setWordWrap(bool wrap);
 
     /// The measured extent of the text, in the field's own coordinates.

@@ -14,8 +14,9 @@ constexpr double kFullScale = 32767;
 
 std::string littleEndian(std::size_t value, std::size_t byteCount) {
     std::string bytes;
-    for (std::size_t i = 0; i < byteCount; ++i)
+    for (std::size_t i = 0; i < byteCount; ++i) {
         bytes += static_cast<char>(value >> (8 * i));
+    }
     return bytes;
 }
 
@@ -31,15 +32,17 @@ std::string toWav(const Samples& samples) {
         littleEndian(kSampleRate * kBytesPerSample, 4) + littleEndian(kBytesPerSample, 2) +
         littleEndian(8 * kBytesPerSample, 2);
     std::string data;
-    for (const double sample : samples)
+    for (const double sample : samples) {
         data += littleEndian(std::uint16_t(std::lround(sample * kFullScale)), kBytesPerSample);
+    }
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", data));
 }
 
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << bytes << std::flush))
+    if (!(stream << bytes << std::flush)) {
         throw std::runtime_error(file.string() + ": can't be written");
+    }
 }
 
 } // namespace

@@ -15,8 +15,9 @@ constexpr double kRoomFadeTime = 0.9; ///< seconds for the echoes to fall by 60 
 
 /// Adds `part` from `start` on, going round at the end of a loop and cut off otherwise.
 void addInto(Samples& mix, const Samples& part, std::size_t start, bool loops) {
-    for (std::size_t i = 0; i < part.size() && (loops || start + i < mix.size()); ++i)
+    for (std::size_t i = 0; i < part.size() && (loops || start + i < mix.size()); ++i) {
         mix[(start + i) % mix.size()] += part[i];
+    }
 }
 
 Samples mixTracks(const Recipe& recipe) {
@@ -24,8 +25,9 @@ Samples mixTracks(const Recipe& recipe) {
     Dice dice;
     for (const Track& track : recipe.tracks) {
         for (const Note& note : track.notes) {
-            for (const Layer& layer : track.layers)
+            for (const Layer& layer : track.layers) {
                 addInto(mix, renderLayer(layer, note, dice), sampleCount(note.start), recipe.loops);
+            }
         }
     }
     return mix;
@@ -52,8 +54,9 @@ void addRoom(Samples& mix, const Recipe& recipe) {
 
 void fadeEnd(Samples& mix) {
     const std::size_t count = std::min(mix.size(), sampleCount(kClosingFade));
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         mix[mix.size() - 1 - i] *= double(i) / double(count);
+    }
 }
 
 /// The RMS level of the loudest moment, weighted as the ear is: less bass, more treble.
@@ -77,13 +80,15 @@ double loudestLevel(const Samples& mix) {
 
 void setLoudness(Samples& mix, const Recipe& recipe) {
     const double level = loudestLevel(mix);
-    if (level == 0)
+    if (level == 0) {
         throw RecipeError(recipe.place, "'" + recipe.name + "' is silent");
+    }
     const double gain = ratioOfDecibels(recipe.loudness) / level;
     for (double& sample : mix) {
         sample *= gain;
-        if (std::abs(sample) > kPeakLimit)
+        if (std::abs(sample) > kPeakLimit) {
             throw RecipeError(recipe.place, "'" + recipe.name + "' would clip; lower its loudness");
+        }
     }
 }
 
@@ -91,10 +96,12 @@ void setLoudness(Samples& mix, const Recipe& recipe) {
 
 Samples render(const Recipe& recipe) {
     Samples mix = mixTracks(recipe);
-    if (recipe.room > 0)
+    if (recipe.room > 0) {
         addRoom(mix, recipe);
-    if (!recipe.loops)
+    }
+    if (!recipe.loops) {
         fadeEnd(mix);
+    }
     setLoudness(mix, recipe);
     return mix;
 }

@@ -22,8 +22,9 @@ constexpr Range kSharpness{0.3, 50};
 
 Wobble readWobble(Statement& line, const std::string& setting) {
     const auto values = line.numbers(setting, {0, 500}).value_or(std::vector<double>{0, 0});
-    if (values.size() != 2)
+    if (values.size() != 2) {
         line.fail("'" + setting + "' needs a rate and a depth");
+    }
     return {values[0], values[1]};
 }
 
@@ -31,8 +32,9 @@ void readVoice(Statement& line, Layer& layer) {
     constexpr double kFormantSharpness = 5;
     line.require("f1");
     for (const char* setting : {"f1", "f2", "f3"}) {
-        if (auto formant = line.curve(setting, kPitch))
+        if (auto formant = line.curve(setting, kPitch)) {
             layer.formants.push_back(std::move(*formant));
+        }
     }
     layer.q = line.number("q", kSharpness).value_or(kFormantSharpness);
     layer.breath = line.number("breath", kShare).value_or(0);
@@ -87,8 +89,9 @@ std::vector<Note> readHits(Statement& line, double soundLength, Dice& dice) {
 void addInstrument(Block& block, Instruments& instruments) {
     block.head.finish(2);
     const auto [instrument, isNew] = instruments.try_emplace(block.head.name());
-    if (!isNew)
+    if (!isNew) {
         block.head.fail("there is already an instrument '" + block.head.name() + "'");
+    }
     for (Statement& line : block.body) {
         instrument->second.push_back(readLayer(line));
         line.finish(1);
@@ -97,8 +100,9 @@ void addInstrument(Block& block, Instruments& instruments) {
 
 Recipe readHead(Statement& head) {
     Recipe recipe{.name = head.name(), .place = head.place(), .loops = head.keyword() == "loop"};
-    if (!std::ranges::all_of(recipe.name, [](unsigned char c) { return std::isalnum(c); }))
+    if (!std::ranges::all_of(recipe.name, [](unsigned char c) { return std::isalnum(c); })) {
         head.fail("a sound's name is made of letters and digits");
+    }
     head.require("for");
     recipe.length = *head.number("for", kLength);
     recipe.loudness = head.number("loudness", {-60, 0}).value_or(recipe.loudness);
@@ -114,15 +118,17 @@ Recipe readSound(Block& block, const Instruments& instruments, const Score& scor
         Track& track = recipe.tracks.emplace_back();
         if (line.keyword() == "play") {
             const auto instrument = instruments.find(line.name());
-            if (instrument == instruments.end())
+            if (instrument == instruments.end()) {
                 line.fail("unknown instrument '" + line.name() + "'");
+            }
             track = {instrument->second, score.notesOf(line)};
         } else {
             track = {{readLayer(line)}, readHits(line, recipe.length, dice)};
             line.finish(1);
         }
-        if (std::ranges::any_of(track.notes, [&](auto& n) { return n.start >= recipe.length; }))
+        if (std::ranges::any_of(track.notes, [&](auto& n) { return n.start >= recipe.length; })) {
             line.fail("this starts after the end of '" + recipe.name + "'");
+        }
     }
     return recipe;
 }
@@ -134,8 +140,9 @@ std::vector<Recipe> readRecipes(const std::vector<std::filesystem::path>& files)
     Instruments instruments;
     for (const auto& file : files) {
         for (Block& block : contents.emplace_back(readBlocks(file))) {
-            if (block.head.keyword() == "instrument")
+            if (block.head.keyword() == "instrument") {
                 addInstrument(block, instruments);
+            }
         }
     }
 
@@ -146,8 +153,9 @@ std::vector<Recipe> readRecipes(const std::vector<std::filesystem::path>& files)
         for (Block& block : blocks) {
             const std::string& keyword = block.head.keyword();
             if (keyword == "sound" || keyword == "loop") {
-                if (!names.insert(block.head.name()).second)
+                if (!names.insert(block.head.name()).second) {
                     block.head.fail("there is already a sound '" + block.head.name() + "'");
+                }
                 recipes.push_back(readSound(block, instruments, score));
             } else if (keyword == "phrase") {
                 score.addPhrase(block);

@@ -2,7 +2,6 @@
 
 #include "synthesis/samples.h"
 
-#include <ranges>
 #include <string_view>
 
 namespace pawkeep::synthesis {
@@ -16,8 +15,9 @@ double hertzOf(const std::string& note, const Statement& line) {
     const bool sharp = note.size() == 3 && note[1] == '#';
     const bool flat = note.size() == 3 && note[1] == 'b';
     if ((note.size() != 2 && !sharp && !flat) || note.front() < 'A' || note.front() > 'G' ||
-        note.back() < '0' || note.back() > '8')
+        note.back() < '0' || note.back() > '8') {
         line.fail("'" + note + "' is neither a note nor a phrase");
+    }
     const int semitones =
         12 * (note.back() - '0') + static_cast<int>(kScale.find(note.front())) + sharp - flat;
     return kHertzOfA4 * ratioOfSemitones(semitones - kSemitonesUpToA4);
@@ -34,18 +34,21 @@ void Score::addPhrase(const Block& block) {
         line.finish(line.words().size());
         for (const std::string& word : line.words()) {
             append(word, line, steps);
-            if (word != "|" || steps.size() == barStart)
+            if (word != "|" || steps.size() == barStart) {
                 continue;
+            }
             const std::size_t length = steps.size() - barStart;
-            if (barLength != 0 && length != barLength)
+            if (barLength != 0 && length != barLength) {
                 line.fail("a bar of " + std::to_string(length) + " steps among bars of " +
                           std::to_string(barLength));
+            }
             barLength = length;
             barStart = steps.size();
         }
     }
-    if (!phrases_.try_emplace(block.head.name(), std::move(steps)).second)
+    if (!phrases_.try_emplace(block.head.name(), std::move(steps)).second) {
         block.head.fail("there is already a phrase '" + block.head.name() + "'");
+    }
 }
 
 std::vector<Note> Score::notesOf(Statement& play) const {
@@ -57,34 +60,40 @@ std::vector<Note> Score::notesOf(Statement& play) const {
     play.finish(play.words().size());
 
     Steps steps;
-    for (const std::string& word : play.words() | std::views::drop(2))
-        append(word, play, steps);
+    // The keyword and the name come first.
+    const std::vector<std::string>& words = play.words();
+    for (std::size_t index = 2; index < words.size(); ++index) {
+        append(words[index], play, steps);
+    }
 
     const auto timeOf = [&](std::size_t step) {
         return start + stepLength * (double(step) + (step % 2 == 1 ? swing : 0));
     };
     std::vector<Note> notes;
     for (std::size_t first = 0, end = 0; first < steps.size(); first = end) {
-        do
+        do {
             ++end;
-        while (end < steps.size() && steps[end].holds);
-        for (const double hertz : steps[first].hertz)
+        } while (end < steps.size() && steps[end].holds);
+        for (const double hertz : steps[first].hertz) {
             notes.push_back({timeOf(first), timeOf(end) - timeOf(first), hertz, gain});
+        }
     }
     return notes;
 }
 
 void Score::append(const std::string& word, const Statement& line, Steps& steps) const {
-    if (word == "|")
+    if (word == "|") {
         return;
+    }
     if (const auto phrase = phrases_.find(word); phrase != phrases_.end()) {
         steps.insert(steps.end(), phrase->second.begin(), phrase->second.end());
         return;
     }
     Step step{.holds = word == "-"};
     if (word != "-" && word != ".") {
-        for (const std::string& note : split(word, '+'))
+        for (const std::string& note : split(word, '+')) {
             step.hertz.push_back(hertzOf(note, line));
+        }
     }
     steps.push_back(std::move(step));
 }

@@ -29,8 +29,9 @@ void fillWithTone(Samples& samples, const Layer& layer, double noteHertz) {
         double multiple = 1;
         for (const double strength : layer.harmonics) {
             // A harmonic above half the sample rate would fold back, out of tune.
-            if (multiple * step < 0.5)
+            if (multiple * step < 0.5) {
                 samples[i] += strength * std::sin(kTurn * multiple * phase);
+            }
             ++multiple;
         }
         phase += step;
@@ -52,10 +53,11 @@ void fillWithNoise(Samples& samples, const Layer& layer, Dice& dice) {
 /// A sawtooth whose jump is rounded over two samples, which keeps it from aliasing.
 double sawtooth(double phase, double step) {
     double rounding = 0;
-    if (phase < step)
+    if (phase < step) {
         rounding = std::pow(1 - phase / step, 2);
-    else if (phase > 1 - step)
+    } else if (phase > 1 - step) {
         rounding = -std::pow(1 - (1 - phase) / step, 2);
+    }
     return 2 * phase - 1 + rounding;
 }
 
@@ -121,9 +123,10 @@ Samples renderLayer(const Layer& layer, const Note& note, Dice& dice) {
         break;
     }
     const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
-    if (energy > 0)
+    if (energy > 0) {
         applyEnvelope(samples, layer,
                       layer.gain * note.gain * std::sqrt(double(samples.size()) / energy));
+    }
     return samples;
 }
 

@@ -1,4 +1,4 @@
-#include "standin/sample_consent_services.h"
+#include "standin/sample_consent_form.h"
 
 #include "runtime/runtime.h"
 #include "runtime/storage/stores.h"
@@ -23,20 +23,8 @@ void writeTcf(ApplicationServices& defaults, bool consented) {
 
 } // namespace
 
-std::optional<std::string> SampleApplicationServices::defaultsText(const std::string& key) const {
-    return runtime().stores().open(storeName()).getText(key);
-}
-
-void SampleApplicationServices::setDefaultsText(const std::string& key, const std::string& value) {
-    Store& store = runtime().stores().open(storeName());
-    store.setText(key, value);
-    store.flush();
-    onChange_();
-}
-
-void SampleConsentForm::requestInfoUpdate(const Parameters& parameters,
+void SampleConsentForm::requestInfoUpdate(const Parameters& /*parameters*/,
                                           std::function<void()> onSuccess, OnError onFailure) {
-    parameters_ = parameters;
     if (device_.silent) {
         return;
     }
@@ -76,31 +64,6 @@ void SampleConsentForm::answer(bool consented) {
     Store& store = runtime().stores().open(kStatusStore);
     store.setInt("status", kObtained);
     store.flush();
-}
-
-void SampleAdvertisingId::requestAuthorisation(std::function<void(Authorisation)> onAnswer) {
-    ++prompts_;
-    setTimeout(this, 0, [this, onAnswer] {
-        prompt_.open("SampleTrackingPrompt");
-        prompt_.closeOnTap("allow", [this, onAnswer] {
-            device_.status = Authorisation::authorised;
-            onAnswer(device_.status);
-        });
-        prompt_.closeOnTap("close", [this, onAnswer] {
-            device_.status = Authorisation::denied;
-            onAnswer(device_.status);
-        });
-    });
-}
-
-void SampleAdvertisingId::requestIdentifier(std::function<void(const Answer&)> onAnswer) {
-    if (device_.silent) {
-        return;
-    }
-    setTimeout(this, kDelay, [this, onAnswer] {
-        onAnswer({.identifier = device_.fails ? "" : "5a1e3c7b-0d9f-4e62-8b1a-2f6c9d0e4a7b",
-                  .limitAdTracking = device_.limitAdTracking});
-    });
 }
 
 } // namespace pawkeep::standin
