@@ -3,8 +3,8 @@
 # screen, how much memory it holds after visiting every game, and how much of a core it takes
 # in the background, first without the focus and then hidden.
 #   scripts/measure_desktop.sh [BUILD_FOLDER]      build/release by default
-# RUNS (5) sets the launches timed, IDLE_SECONDS (60) each background measure. Needs Xvfb,
-# xdotool, xmessage and jq.
+# RUNS (5) sets the launches timed, IDLE_SECONDS (60) each background measure; FIRST_ONLY=1
+# stops after the first picture. Needs Xvfb, xdotool, xmessage and jq.
 set -euo pipefail
 root=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/..
 build=$(readlink -f "${1:-$root/build/release}")
@@ -64,6 +64,7 @@ for run in $(seq "$runs"); do
     times+=("$(first_picture "$work/first$run")")
 done
 echo "first picture, ms after launch (limit 250): ${times[*]}"
+[[ ${FIRST_ONLY:-0} == 1 ]] && exit 0
 
 # --- The visits are planned in the driver, which finds each button by name, and then played
 # in the window by xdotool with the same coordinates. Without advertisements, both take the same

@@ -61,4 +61,8 @@ DrawablePtr PictureLibrary::picture(const std::string& name, const Palette& pale
     return picture;
 }
 
+DrawablePtr PictureLibrary::measuredPicture(const std::string& name, const Palette& palette) {
+    return drawings_.contains(name) ? picture(name, palette) : nullptr;
+}
+
 } // namespace pawkeep

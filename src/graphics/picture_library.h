@@ -17,6 +17,8 @@ public:
     /// `name` is "FILE" or "FILE#PART". Throws std::runtime_error when there is no such picture.
     /// All colourings of a picture have the outline of the first one that is asked for.
     DrawablePtr picture(const std::string& name, const Palette& palette);
+    /// The same for a picture that has been measured already; null for one that has not.
+    DrawablePtr measuredPicture(const std::string& name, const Palette& palette);
 
 private:
     class Picture;

@@ -33,23 +33,28 @@ McComboBox::McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAli
 }
 
 void McComboBox::addLang(const LocLanguage& language) {
+    languages_.push_back(language);
+}
+
+// The buttons' flags and names are pictures and texts that the launch need not measure, and the
+// names need the fonts of seven scripts, so they wait until the list is first opened.
+void McComboBox::makeButtons() {
+    for (; buttonsMade_ < languages_.size(); ++buttonsMade_) {
+        addButton(languages_[buttonsMade_]);
+    }
+}
+
+void McComboBox::addButton(const LocLanguage& language) {
     const Ref<MovieClip> button = makeClip("LocBtnMc");
     button->setName(language.iconLabel);
-    unlabelled_.emplace_back(button->child<TextField>("txt"), language.longName);
     MovieClip& area = button->child("msk");
     area.addEventListener(MouseEvent::CLICK, this, [this, language] { choose(language); });
     area.addEventListener(MouseEvent::MOUSE_OVER, this, [&lit = *button] { lit.gotoAndStop(2); });
     area.addEventListener(MouseEvent::MOUSE_OUT, this, [&lit = *button] { lit.gotoAndStop(1); });
     showFlag(button->child("flag"), language.iconLabel);
     place(*button);
+    table_->writeInArea(button->child<TextField>("txt"), language.longName, 1, kButtonTextSize);
     popUp_.addChildAt(button, 0);
-}
-
-// The names need the fonts of seven scripts, so they wait until the list is first opened.
-void McComboBox::labelButtons() {
-    for (const auto& [field, name] : std::exchange(unlabelled_, {})) {
-        table_->writeInArea(*field, name, 1, kButtonTextSize);
-    }
 }
 
 void McComboBox::place(MovieClip& button) const {
@@ -82,7 +87,7 @@ void McComboBox::fade() {
         return;
     }
     if (show_) {
-        labelButtons();
+        makeButtons();
         popUp_.setVisible(true);
         popUp_.setAlpha(std::min(popUp_.alpha() + kFadeStep, 1.0));
     } else if (popUp_.alpha() > 0) {

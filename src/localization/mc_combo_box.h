@@ -11,14 +11,15 @@ public:
 
     McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAlignment alignment);
 
-    /// The button is named after the language's flag label.
+    /// The button, named after the language's flag label, is made when the list first opens.
     void addLang(const LocLanguage& language);
     void redrawChosenLang(const LocLanguage& language);
     /// Null while there is nothing to choose between.
-    McComboBox* INS() { return popUp_.numChildren() < 2 ? nullptr : this; }
+    McComboBox* INS() { return languages_.size() < 2 ? nullptr : this; }
 
 private:
-    void labelButtons();
+    void makeButtons();
+    void addButton(const LocLanguage& language);
     void place(MovieClip& button) const;
     void choose(const LocLanguage& language);
     void fade();
@@ -28,7 +29,8 @@ private:
     int columns_;
     MenuAlignment alignment_;
     Sprite& popUp_;
-    std::vector<std::pair<Handle<TextField>, std::string>> unlabelled_;
+    std::vector<LocLanguage> languages_;
+    std::size_t buttonsMade_ = 0;
     bool show_ = false;
 };
 

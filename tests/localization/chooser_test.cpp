@@ -25,6 +25,13 @@ LocLanguage language(const std::string& flag) {
     return {"", flag, "XX", flag + " name"};
 }
 
+/// Puts the chooser on the stage and opens its list, as a pointer that comes over it does.
+void open(TestGame& game, McComboBox& chooser) {
+    game.stage().addChild(chooser);
+    chooser.dispatchEvent(MouseEvent::MOUSE_MOVE);
+    game.frames(1);
+}
+
 TEST(Chooser, LaysItsButtonsOutUpwardsTwoARowFromTheLeft) {
     TestGame game;
     BareTable table;
@@ -35,6 +42,8 @@ TEST(Chooser, LaysItsButtonsOutUpwardsTwoARowFromTheLeft) {
                              "ar",    "ms",    "th", "da", "fi",    "hu",    "nb", "hi", "cs"}) {
         chooser->addLang(language(flag));
     }
+    EXPECT_EQ(buttonOf(*chooser, "en_us"), nullptr) << "the buttons wait for the list to open";
+    open(game, *chooser);
     const auto at = [&](const char* flag) {
         const DisplayObject* button = buttonOf(*chooser, flag);
         return button != nullptr ? Point{button->x(), button->y()} : Point{-1, -1};
@@ -53,6 +62,7 @@ TEST(Chooser, ShowsTheSpareFlagForALanguageWithoutOneAndKeepsItsOwnFlag) {
         table, [](const LocLanguage&) {}, 3, MenuAlignment::menuAlignmentCenter);
     chooser->addLang(language("de"));
     chooser->addLang(language("xx"));
+    open(game, *chooser);
     EXPECT_EQ(buttonOf(*chooser, "xx")->child("flag").currentLabel(), "gg");
     EXPECT_EQ(game.log.count("the flag clip is missing: xx"), 1);
 

@@ -1,4 +1,6 @@
 #include "runtime/display/shape.h"
+#include "runtime/runtime.h"
+#include "runtime/symbols/symbol_library.h"
 #include "support/eventually.h"
 #include "support/reference_scene.h"
 
@@ -65,6 +67,35 @@ TEST(Renderer, MotionAndRestRasteriseNothingInTheirFramesAndEndSharpThenNothingI
     }));
     game.frames(1);
     EXPECT_THAT(renderer.render(), testing::IsEmpty());
+}
+
+// What a clip's timeline is about to show is rasterised on other threads while the frame before
+// is on the screen. A picture that appears at an angle is otherwise resampled in its first frames.
+TEST(Renderer, TheNextFrameOfAStillClipIsRasterisedAheadAndShownSharpAtOnce) {
+    test::TestGame game({}, R"(
+symbol TestComing
+  picture reference/puppy.svg at=200,150 scale=0.5
+symbol TestCheer frames=2
+  stop 1
+  clip TestComing at=300,200 rotation=30 frames=2
+)");
+    // As in the loading screen's idle time.
+    while (runtime().library().prepareNext()) {
+    }
+    MovieClip& cheer = game.stage().addChild(makeClip("TestCheer"));
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    renderer.render();
+    const std::size_t before = renderer.cachedBytes();
+    ASSERT_TRUE(test::eventually([&] {
+        renderer.render();
+        return renderer.cachedBytes() > before;
+    }));
+
+    const std::size_t ahead = renderer.cachedBytes();
+    cheer.gotoAndStop(2);
+    renderer.render();
+    EXPECT_EQ(renderer.cachedBytes(), ahead) << "the frame rasterised";
+    EXPECT_TRUE(renderer.picture() == drawStage());
 }
 
 TEST(Renderer, TheCacheKeepsToItsLimit) {

@@ -1,5 +1,6 @@
 #include "runtime/render/draw_list_builder.h"
 
+#include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     DrawList list;
     add(stage, {toScreen_, screen_}, list);
     cache_.fillOrders();
+    // Only once the frame's own rasters are made, so that what is ahead never delays them.
+    for (const auto& [clip, state] : std::exchange(clips_, {})) {
+        foresight_.look(*clip, state);
+    }
     lastGroups_.clear();
     std::erase_if(motions_,
                   [this](const auto& entry) { return entry.second.lastBuild != builds_; });
@@ -70,6 +75,9 @@ void DrawListBuilder::add(const DisplayObject& object, DrawState state, DrawList
     }
     state.matrix = state.matrix * object.matrix();
     state.tint = state.tint * object.tint();
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&object); clip != nullptr && !sharp_) {
+        clips_.emplace_back(clip, state);
+    }
     const DisplayObject* mask = object.mask();
     if (mask != nullptr) {
         const Rect window = mask->boundsUnder(toScreen_ * mask->stageMatrix());

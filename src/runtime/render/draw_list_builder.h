@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/display/display_object.h"
-#include "runtime/render/item_maker.h"
+#include "runtime/render/foresight.h"
 
 namespace pawkeep {
 
@@ -37,6 +37,9 @@ private:
     Matrix toScreen_;
     RasterCache cache_;
     ItemMaker maker_;
+    Foresight foresight_{maker_};
+    /// The clips of the frame being built, to look ahead of when it is.
+    std::vector<std::pair<const MovieClip*, DrawState>> clips_;
     std::unordered_map<const DisplayObject*, Motion> motions_;
     Groups groups_;
     Groups lastGroups_;

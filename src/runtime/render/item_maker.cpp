@@ -82,6 +82,19 @@ std::optional<DrawItem> ItemMaker::make(const DrawablePtr& drawable, const DrawS
     return standard.area.empty() ? std::nullopt : std::optional(resampled(standard, state));
 }
 
+bool ItemMaker::foresee(const DrawablePtr& drawable, const DrawState& state) const {
+    const Rect box = state.matrix.apply(drawable->bounds());
+    const double screenArea = Stage::kWidth * screenScale_.x * Stage::kHeight * screenScale_.y;
+    if (box.empty() || box.outerPixels().intersection(state.clip).empty() ||
+        box.width * box.height > kMostScreens * screenArea ||
+        drawable->threading() == Drawable::Threading::ownThreadOnly ||
+        (drawable->solidColor() && state.matrix.upright())) {
+        return true;
+    }
+    const RasterOrder exact = orderFor(drawable, state.matrix, state.tint);
+    return exact.area.empty() || cache_.has(exact.key()) || cache_.orderLater(exact.key(), exact);
+}
+
 // The standard sizes are the picture's natural one, doubled or halved any number of times.
 RasterOrder ItemMaker::standardOrder(const DrawablePtr& drawable, const DrawState& state) const {
     const double shown = std::max(state.matrix.stretchX() / screenScale_.x,

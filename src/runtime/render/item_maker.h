@@ -35,6 +35,9 @@ public:
     /// Nothing when it is out of sight.
     std::optional<DrawItem> make(const DrawablePtr& drawable, const DrawState& state,
                                  Wanted wanted) const;
+    /// Has the raster by which it would be shown at rest made on another thread, ahead of the
+    /// frame that shows it. False when that has to wait for a later frame.
+    bool foresee(const DrawablePtr& drawable, const DrawState& state) const;
 
 private:
     RasterOrder standardOrder(const DrawablePtr& drawable, const DrawState& state) const;

@@ -42,9 +42,12 @@ void RasterCache::fillOrders() {
     }
 }
 
-void RasterCache::orderLater(std::uint64_t key, const RasterOrder& order) {
-    if (entries_.contains(key) || later_.contains(key) || later_.size() >= kMostLater) {
-        return;
+bool RasterCache::orderLater(std::uint64_t key, const RasterOrder& order) {
+    if (entries_.contains(key) || later_.contains(key)) {
+        return true;
+    }
+    if (later_.size() >= kMostLater) {
+        return false;
     }
     later_.emplace(key, std::async(std::launch::async, [order] {
                        Made made{{order, std::make_shared<Sheet>(
@@ -52,6 +55,7 @@ void RasterCache::orderLater(std::uint64_t key, const RasterOrder& order) {
                        made.faults = fillSheets({made.job});
                        return made;
                    }));
+    return true;
 }
 
 void RasterCache::collectFinished() {

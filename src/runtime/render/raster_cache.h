@@ -24,8 +24,8 @@ public:
 
     /// Starts a sheet on another thread, unless it is there or under way, or too many are; it
     /// joins the cache in the first `collectFinished` after it is done. The drawable must not be
-    /// bound to its own thread.
-    void orderLater(std::uint64_t key, const RasterOrder& order);
+    /// bound to its own thread. False when too many are under way, for it to be asked again.
+    bool orderLater(std::uint64_t key, const RasterOrder& order);
     void collectFinished();
 
     /// A sheet made in the background, and what went wrong in the making.

@@ -99,6 +99,23 @@ DrawablePtr SymbolLibrary::drawableOf(const Placement& placement, const Palette&
     }
 }
 
+const Symbol* SymbolLibrary::symbolIfRead(const Placement& placement) const {
+    if (placement.group) {
+        return placement.group.get();
+    }
+    const auto found = entries_.find(placement.source);
+    return found != entries_.end() ? found->second.symbol.get() : nullptr;
+}
+
+DrawablePtr SymbolLibrary::drawableIfMeasured(const Placement& placement, const Palette& palette) {
+    try {
+        return placement.figure ? placement.figure
+                                : pictures_.measuredPicture(placement.source, palette);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 int SymbolLibrary::firstFrameOf(const Placement& placement) {
     const std::optional<int> frame = symbolOf(placement).frameNamed(placement.firstFrame);
     if (!frame) {

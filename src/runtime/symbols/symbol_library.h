@@ -30,6 +30,9 @@ public:
     /// What a clip placement shows, and what a picture or figure placement draws.
     const Symbol& symbolOf(const Placement& placement);
     DrawablePtr drawableOf(const Placement& placement, const Palette& palette);
+    /// The same, but only what needs nothing read or measured: null otherwise.
+    const Symbol* symbolIfRead(const Placement& placement) const;
+    DrawablePtr drawableIfMeasured(const Placement& placement, const Palette& palette);
     /// The frame on which a clip placement starts.
     int firstFrameOf(const Placement& placement);
 
