@@ -60,7 +60,9 @@ void HotelScreen::onPlay_over() {
 void HotelScreen::pushTask() {
     Toola11& entrance = door();
     const auto hand = player_.getNullShou();
-    if (entrance.isAnimate || !hand) {
+    // A walk queued while an owner waited can reach the door after they left: with nobody there,
+    // there is no pet to take (and after the last owner, none at all).
+    if (entrance.isAnimate || !hand || !isNpc_) {
         return;
     }
     isNpc_ = false;

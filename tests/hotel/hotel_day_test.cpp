@@ -174,40 +174,38 @@ int petsInHands(const HotelView& view) {
     return pets;
 }
 
-TEST(HotelDay, ATapOnTheDoorOnceItsOwnerHasGoneTakesNoPet) {
-    // A child taps the door again while the owner walks away, and once the drop-off is over: there
-    // is no pet to take, not the next owner's before they are at the door, nor one past the last.
+TEST(HotelDay, AWalkToTheDoorThatArrivesAfterTheLastOwnerLeftTakesNoPet) {
+    // Level 1 has two owners. For the second, a child taps the door, a pen and the door again: the
+    // sitter takes the pet, carries it to the pen and comes back when the owner has gone.
     HotelOnStage game;
     hotel::HotelScreen& screen = game.screen();
     const HotelView view(screen);
-    int owners = 0;
-    for (;;) {
+    const auto ownerAtTheDoor = [&] {
         ASSERT_TRUE(game.waitUntil(
             [&] {
                 const auto waiting = view.ownerWaiting();
-                return screen.clockRuns() || (waiting && waiting->withPet && view.idle());
+                return waiting && waiting->withPet && view.idle();
             },
             kPatience));
-        if (screen.clockRuns()) {
-            break;
-        }
-        ++owners;
-        game.tap(screen.child("tip4"));
-        // The door takes taps again as soon as its owner has gone.
-        ASSERT_TRUE(game.waitUntil(
-            [&] {
-                return view.idle() && !view.ownerWaiting() && screen.child("tip4").mouseEnabled();
-            },
-            kPatience));
-        game.tap(screen.child("tip4"));
+    };
+    const auto settle = [&] {
         ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
-        EXPECT_EQ(petsInHands(view), 1) << "owner " << owners;
-        game.tap(screen.child("tip" + std::to_string(*view.emptyPen())));
-        ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
-    }
-    EXPECT_EQ(owners, 2);
+    };
+    ownerAtTheDoor();
     game.tap(screen.child("tip4"));
-    ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+    settle();
+    game.tap(screen.child("tip" + std::to_string(*view.emptyPen())));
+    settle();
+
+    ownerAtTheDoor();
+    const std::string pen = "tip" + std::to_string(*view.emptyPen());
+    game.tap(screen.child("tip4"));
+    game.frames(2); // she is on her way, so the door can be queued again
+    game.tap(screen.child(pen));
+    game.tap(screen.child("tip4"));
+    settle();
+    EXPECT_TRUE(screen.clockRuns());
+    EXPECT_FALSE(view.ownerWaiting());
     EXPECT_EQ(petsInHands(view), 0);
     HotelPlayer eager(game);
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
