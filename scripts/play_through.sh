@@ -158,16 +158,23 @@ clear_the_way() {
 }
 
 # --- The hotel: what a pen's bubble asks for, read from a screenshot.
-need() { # need FILE X: fish, bone or nothing, over the pen of the top row at X
+need() { # need FILE X: fish, bone, owner, heart or nothing, over the pen of the top row at X
     convert "$1" -crop "60x50+$(($2 - 10))+290" -depth 8 txt:- |
         sed -nE 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
         awk '{ if ($1 == 255 && $2 == 255 && $3 == 255) white++
                else if ($3 > 150 && $3 > $1 + 60) blue++
-               else if ($1 > 238 && $2 > 205 && $2 < 230 && $3 > 165 && $3 < 190) beige++ }
-             END { print (white < 150 ? "none" : blue > 40 ? "fish" : beige > 100 ? "bone" : "none") }'
+               else if ($1 > 238 && $2 > 205 && $2 < 230 && $3 > 165 && $3 < 190) beige++
+               else if ($1 > 230 && $2 > 80 && $2 < 140 && $3 > 115 && $3 < 175) pink++ }
+             END { if (white < 150) print "none"; else if (blue > 40) print "fish"
+                   else if (beige > 100) print "bone"; else if (pink > 200) print "heart"
+                   else print "owner" }'
+}
+# The won level's panel: a gold star on each side. A pen's golden dog can pass for one of them.
+level_won() {
+    near "$(colour 460 355)" 255 216 77 && near "$(colour 830 355)" 255 216 77
 }
 # The first level: two pets taken in at the door, fed what they ask for until the day is over, and
-# handed back to their owners. True when the won level's panel shows its gold stars.
+# handed back to their owners. True when the won level's panel shows.
 play_hotel_level() {
     local pen want _ end
     sleep 2 # the first owner comes in at the door
@@ -181,7 +188,7 @@ play_hotel_level() {
         import -window root "$work/hotel.png"
         for pen in 465 555 650 740 830; do
             want=$(need "$work/hotel.png" "$pen")
-            [[ $want != none ]] || continue
+            [[ $want == bone || $want == fish ]] || continue
             echo "hotel: the pet at $pen asks for $want"
             case $want in
             bone) tap 625 190 0.2 ;;
@@ -192,16 +199,35 @@ play_hotel_level() {
         done
         sleep 0.3
     done
-    # The day is over: the owners come back for their pets, one at a time. Food still in the
-    # sitter's hands goes in the bin, so that she has a hand for each pet.
+    # The day is over: each pet, once fed, asks for its owner, whose face shows in its bubble, and
+    # the owners come back one at a time. The sitter carries a pet to the door only when it asks
+    # for its owner: one carried sooner is not the one its owner comes for. Food still in her
+    # hands goes in the bin, so that she has a hand for each pet.
     tap 875 215 3
-    for _ in 1 2 3 4 5; do
-        near "$(colour 460 355)" 255 216 77 && return 0
-        tap 205 200 3
-        for pen in 465 555 650; do tap "$pen" 405 0.3; done
-        tap 205 200 4
+    local carried=0
+    end=$((SECONDS + 90))
+    while ((SECONDS < end)); do
+        level_won && return 0
+        import -window root "$work/hotel.png"
+        for pen in 465 555 650 740 830; do
+            want=$(need "$work/hotel.png" "$pen")
+            case $want in
+            bone) tap 625 190 0.2 && tap "$pen" 405 2.2 ;;
+            fish) tap 688 190 0.2 && tap "$pen" 405 2.2 ;;
+            owner)
+                echo "hotel: the pet at $pen asks for its owner"
+                tap "$pen" 405 0.3
+                carried=$((carried + 1))
+                ;;
+            *) continue ;;
+            esac
+            import -window root "$work/hotel.png"
+        done
+        # An owner may still be on the way in when the sitter reaches the door with the pet.
+        ((carried == 0)) || tap 205 200 3
+        sleep 0.3
     done
-    near "$(colour 460 355)" 255 216 77
+    level_won
 }
 
 # Leaving: the back key, and Yes. The game must end within half a minute.
