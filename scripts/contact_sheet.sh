@@ -87,17 +87,24 @@ tap() { # PATH
     tap_box "$box"
 }
 
-# Waits, a quarter second at a time, until the object is shown.
-await() { # PATH [MS]
-    local left=${2:-$patience_ms}
-    until on_screen "$1"; do
+# Waits, a quarter second at a time, until the test holds, running the step (if any) before each look.
+wait_until() { # WHAT MS STEP TEST...
+    local what=$1 left=$2 step=$3
+    shift 3
+    until "$@"; do
+        [[ -z $step ]] || $step
         ((left > 0)) || {
-            echo "contact_sheet: $1 never came" >&2
+            echo "contact_sheet: $what never came" >&2
             return 1
         }
         say wait 250
         left=$((left - 250))
     done
+}
+
+# Waits until the object is shown.
+await() { # PATH [MS]
+    wait_until "$1" "${2:-$patience_ms}" "" on_screen "$1"
 }
 
 root_label() {
@@ -105,17 +112,12 @@ root_label() {
     jq -r 'first(.. | objects | select(.name? == "root")) | .label' <<<"$tree"
 }
 
+on_screen_labelled() { # LABEL
+    [[ $(root_label) == "$1" ]]
+}
+
 await_screen() { # LABEL
-    local left=$patience_ms
-    until [[ $(root_label) == "$1" ]]; do
-        close_standin
-        ((left > 0)) || {
-            echo "contact_sheet: the screen $1 never came" >&2
-            return 1
-        }
-        say wait 250
-        left=$((left - 250))
-    done
+    wait_until "the screen $1" "$patience_ms" close_standin on_screen_labelled "$1"
     # Buttons pop in, and take no taps just after an advertisement.
     say wait "$settle_ms"
 }
