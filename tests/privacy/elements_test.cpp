@@ -31,6 +31,26 @@ TEST(PopupButton, PlacesACaptionOfAGivenSizeTwoPixelsHigher) {
     EXPECT_DOUBLE_EQ(caption.y(), 28);
 }
 
+TEST(PopupButton, TakesAPictureWithAnIconAndAnOutlinedCaption) {
+    PopupBench bench;
+    bench.show("btn_yes:{ bg.defPic:'BmpBtnYes', text:'Yes', txt.outlineColor:'0x5B3A29', "
+               "txt.outlineWidth:'3' }");
+    auto& button = bench.element<OrvButton>("btn_yes");
+    const double honeyWidth = makeClip("BmpBtnHoney")->width();
+    EXPECT_GT(button.bg().artWidth(), honeyWidth);
+    const std::optional<TextOutline> outline = button.txt().tf().outline();
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->color, Color::rgb(0x5B3A29));
+    EXPECT_DOUBLE_EQ(outline->width, 3);
+    button.txt().set("outlineWidth", 0);
+    EXPECT_FALSE(button.txt().tf().outline());
+
+    for (const char* name : {"BmpBtnYes", "BmpBtnNo", "BmpBtnPlay", "BmpBtnBack"}) {
+        bench.show(std::string("pic_a:{ defPic:'") + name + "' }");
+        EXPECT_GT(bench.element<OrvPicture>("pic_a").artWidth(), 0) << name;
+    }
+}
+
 TEST(PopupPicture, TintsByItsColourAndShowsNothingForAnUnknownName) {
     PopupBench bench;
     bench.show("pic_a:{ defPic:'BmpFlagUp', color:'#FF9715' } pic_b:{ defPic:'BmpNone' } "
@@ -126,6 +146,9 @@ TEST(AgeKeypads, CheckTheRangeOfWhatIsEntered) {
     for (const KeyCase& entry : cases) {
         PopupBench bench;
         const std::string name = std::string(entry.prefix) + "_age";
+        const std::string art = entry.prefix == std::string("agebtns9") ? "McAge9" : "McAge20";
+        const std::optional<std::uint32_t> artColor =
+            makeClip(art)->child<TextField>("txt_age").textFormat().color;
         bench.show(name + ":{ }");
         auto& keypad = bench.element<OrvAgeButtons>(name);
         for (const char* key : entry.keys) {
@@ -136,7 +159,8 @@ TEST(AgeKeypads, CheckTheRangeOfWhatIsEntered) {
         EXPECT_EQ(keypad.userAge(), entry.age) << name << " " << entry.shown;
         EXPECT_EQ(keypad.correctValue(), entry.correct) << name << " " << entry.shown;
         const bool red = !std::string(entry.shown).empty() && entry.correct == 0;
-        EXPECT_EQ(shown.textFormat().color, red ? 0xFF0000U : 0xCBCBCBU) << entry.shown;
+        // A possible age keeps the colour that the artwork gives it.
+        EXPECT_EQ(shown.textFormat().color, red ? 0xFF0000U : artColor) << entry.shown;
     }
 }
 

@@ -9,7 +9,6 @@ constexpr int kOneTapButtons = 20;
 constexpr int kDigitButtons = 10;
 constexpr int kLowestAge = 1;
 constexpr int kHighestAge = 99;
-constexpr std::uint32_t kEntryGrey = 0xCBCBCB;
 constexpr std::uint32_t kEntryRed = 0xFF0000;
 
 void setColor(TextField& field, std::uint32_t color) {
@@ -48,6 +47,7 @@ void OrvAgeButtons::setUp() {
         }
         back->addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvAgeButtons::backSpace);
     }
+    entryColor_ = clip_->child<TextField>("txt_age").textFormat().color.value_or(0);
     update();
 }
 
@@ -76,7 +76,7 @@ void OrvAgeButtons::update() {
     yearUser_ = entered_.empty() ? 0 : std::stoi(entered_);
     TextField& shown = clip_->child<TextField>("txt_age");
     shown.setText(entered_ + (kind_ == Kind::oneTap && entered_ == "18" ? "+" : ""));
-    setColor(shown, kEntryGrey);
+    setColor(shown, entryColor_);
     correct_ = 0;
     if (entered_.empty()) {
         return;

@@ -31,6 +31,8 @@ private:
     int yearUser_ = 0;
     int correct_ = 0;
     int ageAdult_ = 18;
+    /// The colour of a possible age: the one the artwork gives its field.
+    std::uint32_t entryColor_ = 0;
 };
 
 class OrvAge20Btn : public OrvAgeButtons {

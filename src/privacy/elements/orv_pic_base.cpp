@@ -18,10 +18,10 @@ double share(std::uint32_t channel) {
 } // namespace
 
 OrvPicBase::OrvPicBase()
-    : dicPic_{{"BmpBgDark", "BmpBgDark"},
-              {"BmpBgHoney", "BmpBgHoney"},
-              {"BmpBtnHoney", "BmpBtnHoney"},
-              {"BmpFlagUp", "BmpFlagUp"},
+    : dicPic_{{"BmpBgDark", "BmpBgDark"},     {"BmpBgHoney", "BmpBgHoney"},
+              {"BmpBtnHoney", "BmpBtnHoney"}, {"BmpBtnYes", "BmpBtnYes"},
+              {"BmpBtnNo", "BmpBtnNo"},       {"BmpBtnPlay", "BmpBtnPlay"},
+              {"BmpBtnBack", "BmpBtnBack"},   {"BmpFlagUp", "BmpFlagUp"},
               {"BmpFlagDown", "BmpFlagDown"}},
       dicVec_{{"VecBgHoney", "VecBgHoney"}, {"VecBgBlue", "VecBgBlue"}} {}
 

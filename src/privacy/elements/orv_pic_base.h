@@ -6,7 +6,7 @@
 
 namespace pawkeep {
 
-/// The library artwork that popups name: five pictures and two vector clips.
+/// The library artwork that popups name: the panels, buttons and flags, and two vector clips.
 class OrvPicBase {
 public:
     OrvPicBase();

@@ -161,6 +161,13 @@ void OrvText::setTextColor(std::uint32_t color) {
     tf_->setTextFormat({.color = color});
 }
 
+void OrvText::setOutline(std::uint32_t color, double width) {
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    tf_->setOutline(width > 0 ? std::optional<TextOutline>({Color::rgb(color), width})
+                              : std::nullopt);
+}
+
 void OrvText::setBox(std::optional<double> width, std::optional<double> height) {
     if (width) {
         tf_->setWidth(*width);
@@ -179,6 +186,12 @@ ConsentValue OrvText::get(std::string_view member) {
     }
     if (member == "textColor") {
         return static_cast<double>(tf_->textFormat().color.value_or(0));
+    }
+    if (member == "outlineColor") {
+        return static_cast<double>(outlineColor_);
+    }
+    if (member == "outlineWidth") {
+        return outlineWidth_;
     }
     if (member == "width") {
         return tf_->width();
@@ -203,6 +216,10 @@ void OrvText::set(std::string_view member, const ConsentValue& value) {
         setColor(colorOf(value));
     } else if (member == "textColor") {
         setTextColor(colorOf(value));
+    } else if (member == "outlineColor") {
+        setOutline(colorOf(value), outlineWidth_);
+    } else if (member == "outlineWidth" && std::isfinite(number)) {
+        setOutline(outlineColor_, std::max(number, 0.0));
     } else if ((member == "width" || member == "height") && std::isfinite(number)) {
         member == "width" ? setBox(number, std::nullopt) : setBox(std::nullopt, number);
     } else {
@@ -219,6 +236,7 @@ script::Scriptable* OrvText::object(std::string_view member) {
 
 void OrvText::dispose() {
     format_ = {.font = "_sans", .bold = true};
+    setOutline(0, 0);
     if (btn_) {
         btn_->dispose();
     }

@@ -21,6 +21,8 @@ public:
     void setAlign(std::string_view align);
     void setColor(std::uint32_t color);
     void setTextColor(std::uint32_t color);
+    /// A line of `outlineColor` round the letters, shown while `outlineWidth` is above 0.
+    void setOutline(std::uint32_t color, double width);
     void setBox(std::optional<double> width, std::optional<double> height);
 
     TextField& tf() const { return *tf_; }
@@ -47,6 +49,8 @@ private:
     TextFormat format_;
     std::optional<Link> link_;
     Ref<OrvButton> btn_;
+    std::uint32_t outlineColor_ = 0;
+    double outlineWidth_ = 0;
 };
 
 /// A button (`btn`): a background picture with a centred caption.

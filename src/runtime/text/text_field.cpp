@@ -84,6 +84,11 @@ void TextField::setWordWrap(bool wrap) {
     layout_.reset();
 }
 
+void TextField::setOutline(std::optional<TextOutline> outline) {
+    content_.outline = outline;
+    layout_.reset();
+}
+
 std::optional<Rect> TextField::getCharBoundaries(int index) const {
     return layout().characterBox(index);
 }

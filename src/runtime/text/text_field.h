@@ -37,6 +37,10 @@ public:
 
     void setWordWrap(bool wrap);
 
+    const std::optional<TextOutline>& outline() const { return content_.outline; }
+    /// A line round every character; none without one.
+    void setOutline(std::optional<TextOutline> outline);
+
     /// The measured extent of the text, in the field's own coordinates.
     double textWidth() const { return layout().width(); }
     double textHeight() const { return layout().height(); }
