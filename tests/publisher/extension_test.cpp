@@ -18,8 +18,14 @@ TEST(PublisherExtension, SpeaksToItsNativeSideWhereThereIsOne) {
     EXPECT_EQ(native.nativeVersion(), "1.1.129");
     EXPECT_EQ(native.implementation(), "sample");
     EXPECT_EQ(native.uniqueId(), "sample-vendor-0f3a9c");
+    // A disposed service lets go of its native side; the next one asked for speaks to it again.
+    auto& nativeSide = dynamic_cast<standin::SampleExtensionContexts&>(
+        game.runtime().services().get<ExtensionContexts>());
+    EXPECT_TRUE(nativeSide.sendStatus("extension:status", ""));
     native.dispose();
-    EXPECT_NE(&Velmora::service(), &native);
+    EXPECT_FALSE(nativeSide.sendStatus("extension:status", ""));
+    EXPECT_EQ(Velmora::service().implementation(), "sample");
+    EXPECT_TRUE(nativeSide.sendStatus("extension:status", ""));
 }
 
 TEST(PublisherExtension, AnswersWithoutNativeCodeElsewhere) {
