@@ -1,6 +1,5 @@
 #include "localization/mc_combo_box.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace pawkeep {
@@ -38,12 +37,9 @@ void McComboBox::addLang(const LocLanguage& language) {
 }
 
 // The buttons' flags and names are pictures and texts that the launch need not measure, and the
-// names need the fonts of seven scripts, so they wait until the chooser is on the screen. There
-// they are made one a frame, for all of them at once would cost the frame that opens the list
-// some 25 ms; what is left when it opens is made then.
-void McComboBox::makeButtons(std::size_t count) {
-    for (const std::size_t end = std::min(buttonsMade_ + count, languages_.size());
-         buttonsMade_ < end; ++buttonsMade_) {
+// names need the fonts of seven scripts, so they wait until the list is first opened.
+void McComboBox::makeButtons() {
+    for (; buttonsMade_ < languages_.size(); ++buttonsMade_) {
         addButton(languages_[buttonsMade_]);
     }
 }
@@ -91,14 +87,13 @@ void McComboBox::fade() {
         return;
     }
     if (show_) {
-        makeButtons(languages_.size());
+        makeButtons();
         popUp_.setVisible(true);
         popUp_.setAlpha(std::min(popUp_.alpha() + kFadeStep, 1.0));
     } else if (popUp_.alpha() > 0) {
         popUp_.setAlpha(popUp_.alpha() - kFadeStep);
     } else {
         popUp_.setVisible(false);
-        makeButtons(1);
     }
     gotoAndStop(popUp_.visible() ? 2 : 1);
 }

@@ -11,16 +11,14 @@ public:
 
     McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAlignment alignment);
 
-    /// The button, named after the language's flag label, is made once the chooser is on the
-    /// screen, in a later frame.
+    /// The button, named after the language's flag label, is made when the list first opens.
     void addLang(const LocLanguage& language);
     void redrawChosenLang(const LocLanguage& language);
     /// Null while there is nothing to choose between.
     McComboBox* INS() { return languages_.size() < 2 ? nullptr : this; }
 
 private:
-    /// Up to that many more.
-    void makeButtons(std::size_t count);
+    void makeButtons();
     void addButton(const LocLanguage& language);
     void place(MovieClip& button) const;
     void choose(const LocLanguage& language);
