@@ -35,6 +35,8 @@ public:
 
     Runtime& runtime() { return application_.runtime(); }
     standin::LocalServer& server() { return application_.server(); }
+    /// It waits for replies before each frame, which the window's does not.
+    const CurlNetwork& network() const { return network_; }
     HeadlessSystem& system() { return system_; }
 
 private:

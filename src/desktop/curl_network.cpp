@@ -64,8 +64,10 @@ std::vector<Network::Finished> CurlNetwork::takeFinished() {
         const auto deadline = Clock::now() + options_.patience;
         advance();
         while (anyWorthWaitingFor() && Clock::now() < deadline) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            const Clock::time_point start = Clock::now();
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - start);
             session_->wait(std::max(left, std::chrono::milliseconds(0)));
+            waited_ += Clock::now() - start;
             advance();
         }
         lastWaitedFor_ = lastId_;

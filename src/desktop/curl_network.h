@@ -34,6 +34,9 @@ public:
     std::vector<Finished> takeFinished() override;
     bool reachable() const override;
 
+    /// How long `takeFinished` has waited for replies, in all, since the network was made.
+    std::chrono::nanoseconds waited() const { return waited_; }
+
     /// Overrules the machine's own state. While unreachable every request fails, those under way
     /// included.
     void setReachable(bool reachable);
@@ -58,6 +61,7 @@ private:
     RequestId lastId_ = 0;
     /// Whatever is still under way of the requests up to this one is slow.
     RequestId lastWaitedFor_ = 0;
+    std::chrono::nanoseconds waited_{0};
 };
 
 } // namespace pawkeep

@@ -1,6 +1,5 @@
 #include "publisher/more_games_app.h"
 
-#include "graphics/codecs.h"
 #include "publisher/construct/more_games_view.h"
 #include "publisher/publisher_consent.h"
 #include "publisher/utils/picture_fetch.h"
@@ -226,7 +225,8 @@ void MoreGamesApp::download(const std::shared_ptr<GameInfo>& entry) {
     entry->loader = std::make_unique<Owner>();
     const std::weak_ptr<GameInfo> weak = entry;
     fetchPicture(entry->loader.get(), entry->record.iconUrl,
-                 [this, weak](std::shared_ptr<const Raster> icon, const std::string& error) {
+                 [this, weak](std::shared_ptr<const Raster> icon, const std::string& bytes,
+                              const std::string& error) {
                      const std::shared_ptr<GameInfo> arrived = weak.lock();
                      if (!arrived) {
                          return;
@@ -235,13 +235,12 @@ void MoreGamesApp::download(const std::shared_ptr<GameInfo>& entry) {
                          VelMora::debugLog("[MoreGamesApp] icon failed: " + error);
                          return;
                      }
-                     const std::string png = encodePng(*icon);
-                     iconArrived(arrived, std::move(icon), png);
+                     iconArrived(arrived, std::move(icon), bytes);
                  });
 }
 
 void MoreGamesApp::iconArrived(const std::shared_ptr<GameInfo>& entry,
-                               std::shared_ptr<const Raster> icon, const std::string& png) {
+                               std::shared_ptr<const Raster> icon, const std::string& bytes) {
     std::erase(iconQueue_, entry);
     if (entry->icon_loaded) {
         return;
@@ -252,7 +251,7 @@ void MoreGamesApp::iconArrived(const std::shared_ptr<GameInfo>& entry,
     redraw();
     if (storage()) {
         cacheFolder(externalWrite_)
-            .writeBytes(folder() + entryFolderOf(entry->record) + "/ico.ibm", png);
+            .writeBytes(folder() + entryFolderOf(entry->record) + "/ico.ibm", bytes);
     }
 }
 

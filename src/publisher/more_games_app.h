@@ -61,7 +61,7 @@ private:
     void driveIcons();
     void download(const std::shared_ptr<GameInfo>& entry);
     void iconArrived(const std::shared_ptr<GameInfo>& entry, std::shared_ptr<const Raster> icon,
-                     const std::string& png);
+                     const std::string& bytes);
     void redraw();
 
     std::string key_;

@@ -43,9 +43,10 @@ void DrawnGame::drawInFrame() {
     }
     const Clock::time_point now = Clock::now();
     if (timing_ && frameStart_) {
-        times_.push_back(Milliseconds(now - *frameStart_).count());
+        times_.push_back(Milliseconds(now - *frameStart_).count() - newlyWaited());
     }
     frameStart_ = now;
+    newlyWaited();
     draw();
 }
 
@@ -53,6 +54,14 @@ void DrawnGame::draw() {
     for (const PixelRect& drawn : renderer_.render()) {
         drawnPixels_ += timing_ ? drawn.width * drawn.height : 0;
     }
+}
+
+double DrawnGame::newlyWaited() {
+    const std::chrono::nanoseconds waited = network().waited();
+    const double since = Milliseconds(waited - lastWaited_).count();
+    lastWaited_ = waited;
+    waitedMs_ += timing_ ? since : 0;
+    return since;
 }
 
 void DrawnGame::timeFrames(const std::function<void()>& play) {
@@ -67,10 +76,11 @@ void DrawnGame::timeFrames(int frames, const std::function<void()>& input) {
     timing_ = true;
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
+        newlyWaited();
         input();
         this->frames(1);
         draw();
-        times_.push_back(Milliseconds(Clock::now() - start).count());
+        times_.push_back(Milliseconds(Clock::now() - start).count() - newlyWaited());
     }
     timing_ = false;
     drawsInFrames_ = true;
@@ -139,6 +149,7 @@ void DrawnGame::reportFrames(benchmark::State& state) const {
     state.counters["worst_ms"] = percentile(times_, 100);
     state.counters["frames"] = frames;
     state.counters["drawn"] = drawnPixels_ / frames / (kFullHd.width * kFullHd.height);
+    state.counters["waited_ms"] = waitedMs_;
 }
 
 void reportChange(benchmark::State& state, const Change& change) {

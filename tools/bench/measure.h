@@ -41,9 +41,9 @@ public:
     /// The same for the first object of that name that can be seen.
     Change timeChange(std::string_view button, const std::function<bool()>& arrived);
 
-    /// Sets the counters of the frames timed so far: `p50_ms`, `p99_ms`, `worst_ms`, `frames`
-    /// and `drawn` (the share of the screen drawn in a frame, on average). The time of the
-    /// benchmark is that of the mean frame.
+    /// Sets the counters of the frames timed so far: `p50_ms`, `p99_ms`, `worst_ms`, `frames`,
+    /// `drawn` (the share of the screen drawn in a frame, on average) and `waited_ms` (the time
+    /// spent waiting for replies, in all). The time of the benchmark is that of the mean frame.
     void reportFrames(benchmark::State& state) const;
 
     const Renderer& renderer() const { return renderer_; }
@@ -53,6 +53,9 @@ private:
 
     void drawInFrame();
     void draw();
+    /// The time the game has waited for the built-in server since the last call, in ms. The
+    /// window never waits for a reply, so a frame's time leaves it out.
+    double newlyWaited();
 
     Renderer renderer_;
     std::vector<double> times_;
@@ -61,6 +64,8 @@ private:
     bool drawsInFrames_ = true;
     bool timing_ = false;
     std::optional<Clock::time_point> frameStart_;
+    std::chrono::nanoseconds lastWaited_{0};
+    double waitedMs_ = 0;
 };
 
 /// Sets the counters `change_ms`, which is also the time of the benchmark, and `frames`.

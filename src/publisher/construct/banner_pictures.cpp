@@ -22,6 +22,7 @@ void loadThumb(const Owner* owner, const std::string& url,
     log("load " + url);
     fetchPicture(owner, url,
                  [onArrival = std::move(onArrival)](std::shared_ptr<const Raster> picture,
+                                                    const std::string& /*bytes*/,
                                                     const std::string& error) {
                      if (picture) {
                          onArrival(std::move(picture));

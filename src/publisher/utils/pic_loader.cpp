@@ -109,7 +109,8 @@ void PicLoader::download(Queued& entry) {
     entry.loader = std::make_unique<Owner>();
     Queued* const queued = &entry;
     fetchPicture(entry.loader.get(), entry.name,
-                 [this, queued](std::shared_ptr<const Raster> picture, const std::string& error) {
+                 [this, queued](std::shared_ptr<const Raster> picture, const std::string& /*bytes*/,
+                                const std::string& error) {
                      if (!picture) {
                          VelMora::debugLog("[PicLoader] " + error);
                          return;

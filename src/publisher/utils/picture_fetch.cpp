@@ -14,20 +14,20 @@ constexpr int kBestJpeg = 100;
 
 void fetchPicture(const Owner* owner, const std::string& url, OnPicture done) {
     if (!isWebAddress(url)) {
-        done(nullptr, "not a web address: " + url.substr(0, 80));
+        done(nullptr, "", "not a web address: " + url.substr(0, 80));
         return;
     }
     runtime().web().get(owner, url, [done = std::move(done)](const HttpReply& reply) {
         if (!reply.ok()) {
-            done(nullptr, reply.error);
+            done(nullptr, "", reply.error);
             return;
         }
         std::optional<Raster> picture = decodePicture(reply.body);
         if (!picture) {
-            done(nullptr, "the reply is no picture");
+            done(nullptr, "", "the reply is no picture");
             return;
         }
-        done(std::make_shared<const Raster>(std::move(*picture)), "");
+        done(std::make_shared<const Raster>(std::move(*picture)), reply.body, "");
     });
 }
 

@@ -10,10 +10,11 @@
 
 namespace pawkeep {
 
-/// Calls back with the decoded picture, or with null and the reason: an address that is not http
-/// or https is not asked for, and bytes that are no picture count as a failure.
-using OnPicture =
-    std::function<void(std::shared_ptr<const Raster> picture, const std::string& error)>;
+/// Calls back with the decoded picture and the bytes it came in, for a cache that keeps them,
+/// or with null and the reason: an address that is not http or https is not asked for, and bytes
+/// that are no picture count as a failure.
+using OnPicture = std::function<void(std::shared_ptr<const Raster> picture,
+                                     const std::string& bytes, const std::string& error)>;
 void fetchPicture(const Owner* owner, const std::string& url, OnPicture done);
 
 /// Decodes the bytes of a cached picture; null for anything that is not one.

@@ -1,29 +1,39 @@
 #include "runtime/render/renderer.h"
 
 #include "runtime/display/stage.h"
+#include "runtime/render/band_drawing.h"
 #include "runtime/render/changed_areas.h"
 #include "runtime/render/draw_list_builder.h"
 #include "runtime/runtime.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace pawkeep {
 namespace {
 
 const Color kGround = Color::rgb(0xFFFAF0);
+/// Threads that draw beside the main one. Seven did no better at p99 than three on the benchmark,
+/// and the raster threads want cores too.
+constexpr std::size_t kMostDrawingHelpers = 3;
+
+std::size_t drawingHelpers() {
+    const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    return std::min(cores - 1, kMostDrawingHelpers);
+}
 
 } // namespace
 
 struct Renderer::State {
-    State(int width, int height) : picture(width, height), builder(width, height) {}
+    State(int width, int height)
+        : picture(width, height), builder(width, height), crew(drawingHelpers()) {}
 
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
     std::vector<PixelRect> render(bool sharp) {
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
         std::vector<PixelRect> changed = shown ? changedAreas(*shown, list) : std::vector{whole()};
-        Canvas canvas(picture);
-        for (const PixelRect& part : changed) {
-            drawItems(list, canvas, part, kGround);
-        }
+        drawInBands(list, picture, changed, kGround, crew);
         shown = std::move(list);
         builder.cache().trim();
         return changed;
@@ -32,6 +42,7 @@ struct Renderer::State {
     Raster picture;
     DrawListBuilder builder;
     std::optional<DrawList> shown;
+    WorkCrew crew;
 };
 
 Renderer::Renderer(int width, int height) : state_(std::make_unique<State>(width, height)) {}
