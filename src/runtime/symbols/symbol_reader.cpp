@@ -16,6 +16,10 @@ void checkMasks(const Symbol& symbol) {
     }
 }
 
+bool isPlaced(const Statement& line) {
+    return line.keyword() != "label" && line.keyword() != "stop" && line.keyword() != "goto";
+}
+
 } // namespace
 
 Symbol SymbolReader::read(const Statement& statement) {
@@ -50,10 +54,12 @@ void SymbolReader::readHead(Attributes& attributes, const std::string& lengthAtt
 }
 
 void SymbolReader::readBody(const std::vector<Statement>& body, Symbol& symbol) {
+    // Placements are large and there are tens of thousands of them: no spare room.
+    symbol.placements.reserve(symbol.placements.size() + std::ranges::count_if(body, isPlaced));
     for (const Statement& line : body) {
         if (line.keyword() == "label" || line.keyword() == "stop") {
             readFrameLine(line, symbol);
-        } else if (line.keyword() != "goto") {
+        } else if (isPlaced(line)) {
             symbol.placements.push_back(readPlaced(line));
         }
     }
