@@ -35,6 +35,8 @@ Symbol SymbolReader::read(const Statement& statement) {
     }
     symbol.name = name_;
     readHead(attributes, "frames", symbol);
+    // Only the library's reading ahead asks whether it is a contact sheet.
+    attributes.flag("sheet");
     attributes.requireAllTaken();
     readBody(expander_.expandBody(statement), symbol);
     return symbol;
