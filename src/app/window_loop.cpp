@@ -27,13 +27,6 @@ constexpr int kSlowestRefresh = 30;
 constexpr int kMostArenas = 2;
 constexpr int kMappedFrom = 256 * 1024;
 
-/// Rasters are made on worker threads, each of which would otherwise keep an arena of its own
-/// that holds on to freed pixels; a large raster is given back to the system when it goes.
-void keepMemoryReturnable() {
-    mallopt(M_ARENA_MAX, kMostArenas);
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-}
-
 class WindowLoop : private InputSink {
 public:
     WindowLoop(Runtime& runtime, Window& window)
@@ -132,8 +125,12 @@ private:
 
 } // namespace
 
+void keepMemoryReturnable() {
+    mallopt(M_ARENA_MAX, kMostArenas);
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
 void runInWindow(Runtime& runtime, Window& window) {
-    keepMemoryReturnable();
     WindowLoop(runtime, window).run();
 }
 

@@ -1,4 +1,6 @@
+#include "graphics/figure.h"
 #include "runtime/display/shape.h"
+#include "runtime/render/raster_cache.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_library.h"
 #include "support/eventually.h"
@@ -108,6 +110,43 @@ TEST(Renderer, TheCacheKeepsToItsLimit) {
         renderer.renderSharp();
     }
     EXPECT_LE(renderer.cachedBytes(), 10 * renderer.picture().bytes());
+}
+
+// A new screen's sheets are made while the last one's are still in the cache: room is made first,
+// and sheets under way on other threads take their room too.
+TEST(Renderer, TheCacheMakesRoomBeforeNewSheetsAreMadeAndForThoseUnderWay) {
+    constexpr int kSide = 100;
+    constexpr std::size_t kSheet = kSide * kSide * sizeof(std::uint32_t);
+    const DrawablePtr disc =
+        drawableOf(Figure{Figure::Kind::ellipse, {0, 0, kSide, kSide}, Color{}});
+    const auto sheetAt = [&](int column) {
+        return RasterOrder{disc, Matrix::translation(column * kSide, 0),
+                           PixelRect{column * kSide, 0, kSide, kSide}, Color::white()};
+    };
+    RasterCache cache(4 * kSheet);
+    for (int column = 0; column < 4; ++column) {
+        cache.order(column, sheetAt(column));
+    }
+    cache.fillOrders();
+    ASSERT_EQ(cache.bytes(), 4 * kSheet);
+
+    const std::shared_ptr<const Sheet> shown = cache.order(3, sheetAt(3));
+    cache.order(4, sheetAt(4));
+    cache.order(5, sheetAt(5));
+    cache.fillOrders();
+    EXPECT_EQ(cache.bytes(), 4 * kSheet);
+    EXPECT_FALSE(cache.has(0) || cache.has(1));
+    EXPECT_TRUE(cache.has(2) && cache.has(3) && cache.has(4) && cache.has(5));
+
+    ASSERT_TRUE(cache.orderLater(6, sheetAt(6)));
+    cache.trim();
+    EXPECT_EQ(cache.bytes(), 3 * kSheet);
+    EXPECT_TRUE(cache.has(3)) << "the sheet on the screen went";
+    ASSERT_TRUE(test::eventually([&] {
+        cache.collectFinished();
+        return cache.has(6);
+    }));
+    EXPECT_EQ(cache.bytes(), 4 * kSheet);
 }
 
 TEST(Renderer, PalettesTintsMasksAndFiltersShow) {

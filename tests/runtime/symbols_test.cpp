@@ -76,5 +76,28 @@ table pets drawing coat
     EXPECT_EQ(pets.placements[2].pose, (Pose{.x = 10, .y = 80}));
 }
 
+// The loading screen reads every symbol ahead but the contact sheets, which only the tools show.
+TEST(Symbols, ReadingAheadLeavesContactSheetsUnreadUntilOneIsAskedFor) {
+    SymbolLibrary library = libraryOf(R"(
+symbol Game
+  rect size=1,1
+symbol Sheet frames=2 sheet
+  clip Game
+symbol After
+  clip Game
+)");
+    while (library.prepareNext()) {
+    }
+    const auto isRead = [&](const std::string& name) {
+        Placement placement;
+        placement.source = name;
+        return library.symbolIfRead(placement) != nullptr;
+    };
+    EXPECT_TRUE(isRead("Game") && isRead("After"));
+    EXPECT_FALSE(isRead("Sheet"));
+    EXPECT_EQ(library.symbol("Sheet").frames, 2);
+    EXPECT_THAT(firstFault("symbol A sheet=often"), HasSubstr("'sheet' is yes or no"));
+}
+
 } // namespace
 } // namespace pawkeep

@@ -10,6 +10,7 @@ namespace pawkeep {
 namespace {
 
 void play(const Options& options) {
+    keepMemoryReturnable();
     Window window(options.size);
     DeviceFacts facts = desktopFacts(options.language);
     facts.screenWidth = window.width();

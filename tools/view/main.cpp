@@ -58,6 +58,7 @@ void letPointerDrag(DisplayObject& tool) {
 
 void showInWindow(const ViewOptions& options) {
     const SheetRequest& request = options.request;
+    keepMemoryReturnable();
     Window window(options.size);
     const Ref<MovieClip> clip = makeClip(request.symbols.front());
     if (!request.frames.empty()) {

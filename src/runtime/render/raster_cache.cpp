@@ -16,6 +16,10 @@ bool finished(const std::future<RasterCache::Made>& job) {
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+std::size_t bytesFor(const RasterOrder& order) {
+    return static_cast<std::size_t>(order.area.width) * order.area.height * sizeof(std::uint32_t);
+}
+
 } // namespace
 
 RasterCache::~RasterCache() {
@@ -36,6 +40,12 @@ std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterO
 
 void RasterCache::fillOrders() {
     const std::vector<RasterJob> jobs = std::exchange(pending_, {});
+    // Room is made first: a new screen's sheets would otherwise come on top of a full cache.
+    std::size_t incoming = 0;
+    for (const RasterJob& job : jobs) {
+        incoming += bytesFor(job.order);
+    }
+    makeRoom(incoming);
     runRasterJobs(jobs);
     for (const RasterJob& job : jobs) {
         bytes_ += job.sheet->pixels.bytes();
@@ -49,6 +59,7 @@ bool RasterCache::orderLater(std::uint64_t key, const RasterOrder& order) {
     if (later_.size() >= kMostLater) {
         return false;
     }
+    laterBytes_ += bytesFor(order);
     later_.emplace(key, std::async(std::launch::async, [order] {
                        Made made{{order, std::make_shared<Sheet>(
                                              Sheet{.left = order.area.x, .top = order.area.y})}};
@@ -68,14 +79,25 @@ void RasterCache::collectFinished() {
         for (const std::runtime_error& fault : made.faults) {
             reportUncaught(fault);
         }
+        laterBytes_ -= bytesFor(made.job.order);
+        Entry& entry = entries_[job->first];
+        // The same sheet may have been wanted at once in the meantime.
+        if (entry.sheet) {
+            bytes_ -= entry.sheet->pixels.bytes();
+        }
         bytes_ += made.job.sheet->pixels.bytes();
-        entries_[job->first] = {made.job.sheet, ++uses_};
+        entry = {made.job.sheet, ++uses_};
         job = later_.erase(job);
     }
 }
 
 void RasterCache::trim() {
-    if (bytes_ <= byteLimit_) {
+    makeRoom(0);
+}
+
+void RasterCache::makeRoom(std::size_t incoming) {
+    const auto over = [&] { return bytes_ + laterBytes_ + incoming > byteLimit_; };
+    if (!over()) {
         return;
     }
     std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;
@@ -86,7 +108,7 @@ void RasterCache::trim() {
         }
     }
     std::ranges::sort(byAge);
-    for (auto oldest = byAge.begin(); oldest != byAge.end() && bytes_ > byteLimit_; ++oldest) {
+    for (auto oldest = byAge.begin(); oldest != byAge.end() && over(); ++oldest) {
         bytes_ -= entries_.extract(oldest->second).mapped().sheet->pixels.bytes();
     }
 }

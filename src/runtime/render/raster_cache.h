@@ -33,9 +33,10 @@ public:
         RasterJob job;
         std::vector<std::runtime_error> faults;
     };
-    /// Drops the sheets that were used longest ago, down to the limit.
+    /// Drops the sheets that were used longest ago, down to the limit. Sheets under way count.
     void trim();
 
+    /// The sheets made and kept.
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -44,8 +45,13 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// Drops the sheets used longest ago that nothing holds, until `incoming` more bytes fit.
+    void makeRoom(std::size_t incoming);
+
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;
+    /// What the sheets under way will take.
+    std::size_t laterBytes_ = 0;
     std::uint64_t uses_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<RasterJob> pending_;

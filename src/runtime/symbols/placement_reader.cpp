@@ -147,7 +147,8 @@ void readFigure(Attributes& attributes, Figure::Kind kind, Placement& placement)
 
 void readText(Attributes& attributes, Placement& placement) {
     placement.textBox = readSize(attributes);
-    StyledText& text = placement.text;
+    auto made = std::make_shared<StyledText>();
+    StyledText& text = *made;
     text.text = validUtf8(attributes.text("text").value_or(""));
     text.format.size = attributes.number("font-size").value_or(kUsualFontSize);
     text.format.color =
@@ -158,6 +159,7 @@ void readText(Attributes& attributes, Placement& placement) {
     if (const auto outline = attributes.list("outline", 2); !outline.empty()) {
         text.outline = {attributes.toColor(outline[0]), attributes.toNumber(outline[1])};
     }
+    placement.text = std::move(made);
 }
 
 void readPlayhead(Attributes& attributes, Placement& placement) {

@@ -41,7 +41,7 @@ Ref<DisplayObject> makeTimeline(const Placement& placement, Palette palette) {
 
 Ref<DisplayObject> makeObject(const Placement& placement, const Palette& outerPalette) {
     if (placement.kind == Placement::Kind::text) {
-        return make<TextField>(placement.text, placement.textBox);
+        return make<TextField>(*placement.text, placement.textBox);
     }
     Palette palette = placement.palette;
     palette.insert(outerPalette.begin(), outerPalette.end());

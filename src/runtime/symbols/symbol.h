@@ -45,7 +45,8 @@ struct Placement {
     /// A group's own symbol.
     std::shared_ptr<const Symbol> group;
     DrawablePtr figure;
-    StyledText text;
+    /// A text placement's text; shared, since most placements have none and copies don't change it.
+    std::shared_ptr<const StyledText> text;
     Point textBox;
 
     Pose pose;

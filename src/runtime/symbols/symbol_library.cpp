@@ -6,6 +6,18 @@
 #include <algorithm>
 
 namespace pawkeep {
+namespace {
+
+/// A fault in the flag waits, as any other, for whoever reads the symbol.
+bool isSheet(const Statement& statement) {
+    try {
+        return Attributes(statement, statement.words[1], 1).flag("sheet");
+    } catch (const SymbolError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 std::vector<SymbolFile> SymbolLibrary::filesIn(const std::filesystem::path& assetFolder) {
     std::vector<SymbolFile> files;
@@ -48,9 +60,10 @@ void SymbolLibrary::add(const Statement& statement) {
                                      statement.keyword() + "'");
     }
     const std::string& name = statement.words[1];
-    const bool isNew = isSymbol
-                           ? entries_.emplace(name, Entry{statement}).second
-                           : palettes_.emplace(name, Attributes(statement, name, 1).rest()).second;
+    const bool isNew =
+        isSymbol
+            ? entries_.emplace(name, Entry{statement, nullptr, false, isSheet(statement)}).second
+            : palettes_.emplace(name, Attributes(statement, name, 1).rest()).second;
     if (!isNew) {
         throw SymbolError(where, "the " + statement.keyword() + " '" + name + "' is defined twice");
     }
@@ -125,7 +138,10 @@ int SymbolLibrary::firstFrameOf(const Placement& placement) {
 }
 
 bool SymbolLibrary::prepareNext() {
-    const auto next = entries_.upper_bound(lastPrepared_);
+    auto next = entries_.upper_bound(lastPrepared_);
+    while (next != entries_.end() && next->second.sheet) {
+        ++next;
+    }
     if (next == entries_.end()) {
         return false;
     }

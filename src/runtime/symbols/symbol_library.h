@@ -37,7 +37,8 @@ public:
     int firstFrameOf(const Placement& placement);
 
     /// Reads the next symbol that has not been prepared, and measures its pictures, so that no
-    /// screen has to. False when none is left. A fault waits for whoever needs the symbol.
+    /// screen has to. False when none is left. A fault waits for whoever needs the symbol. Contact
+    /// sheets are left out: only the tools show them, and they hold most of the placements.
     bool prepareNext();
 
     /// Reads everything, pictures included, and gives each fault once.
@@ -48,6 +49,7 @@ private:
         Statement statement;
         std::unique_ptr<Symbol> symbol;
         bool beingRead = false;
+        bool sheet = false;
     };
 
     void add(const Statement& statement);

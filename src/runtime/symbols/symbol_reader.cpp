@@ -16,6 +16,10 @@ void checkMasks(const Symbol& symbol) {
     }
 }
 
+bool isPlaced(const Statement& line) {
+    return line.keyword() != "label" && line.keyword() != "stop" && line.keyword() != "goto";
+}
+
 } // namespace
 
 Symbol SymbolReader::read(const Statement& statement) {
@@ -31,6 +35,8 @@ Symbol SymbolReader::read(const Statement& statement) {
     }
     symbol.name = name_;
     readHead(attributes, "frames", symbol);
+    // Only the library's reading ahead asks whether it is a contact sheet.
+    attributes.flag("sheet");
     attributes.requireAllTaken();
     readBody(expander_.expandBody(statement), symbol);
     return symbol;
@@ -50,10 +56,12 @@ void SymbolReader::readHead(Attributes& attributes, const std::string& lengthAtt
 }
 
 void SymbolReader::readBody(const std::vector<Statement>& body, Symbol& symbol) {
+    // Placements are large and there are tens of thousands of them: no spare room.
+    symbol.placements.reserve(symbol.placements.size() + std::ranges::count_if(body, isPlaced));
     for (const Statement& line : body) {
         if (line.keyword() == "label" || line.keyword() == "stop") {
             readFrameLine(line, symbol);
-        } else if (line.keyword() != "goto") {
+        } else if (isPlaced(line)) {
             symbol.placements.push_back(readPlaced(line));
         }
     }
