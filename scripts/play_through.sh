@@ -163,6 +163,9 @@ clear_the_way() {
 }
 
 # The screens, each known by two of its colours.
+on_start_page() { # the start page: its green Play button and the blue badge at the bottom right
+    near "$(colour 480 690)" 47 168 109 && near "$(colour 1195 690)" 119 196 243
+}
 on_menu() { # the games' menu: the salons' pink card and the hotel's purple one
     near "$(colour 125 440)" 255 111 145 && near "$(colour 680 440)" 155 127 230
 }
@@ -181,9 +184,6 @@ wait_for() { # wait_for SECONDS CHECK...: true once CHECK holds, with the way ke
         clear_the_way
         sleep 0.5
     done
-}
-on_start_page() { # the start page: its green Play button and the blue badge at the bottom right
-    near "$(colour 480 690)" 47 168 109 && near "$(colour 1195 690)" 119 196 243
 }
 to_menu() { # from a game back to the menu by its home button, past advertisements on the way
     local _
