@@ -13,6 +13,9 @@ game_packages=(
 
 check_packages=(clang-format openssl xvfb xdotool clang libclang-rt-14-dev)
 
+# What scripts/play_through.sh plays and looks with.
+play_packages=(xvfb xdotool imagemagick)
+
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null
 }

@@ -4,8 +4,9 @@
 # rewarded advertisement, a saved picture, a change of language and the way out. Then it starts the
 # game again and checks that all of that was kept.
 #   scripts/play_through.sh [SHOTS_FOLDER]   screenshots go there (default: play-shots/)
-# It needs Xvfb, xdotool and ImageMagick, and no save dialog program (zenity, kdialog): it starts
-# its own X server on a free display, builds through ./play, and exits non-zero when a check fails.
+# It installs Xvfb, xdotool and ImageMagick where they are missing, and needs no save dialog
+# program (zenity, kdialog): it starts its own X server on a free display, builds through ./play,
+# and exits non-zero when a check fails.
 # Look at the screenshots afterwards.
 set -euo pipefail
 root=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/..
@@ -16,6 +17,9 @@ pictures=$work/pictures
 mkdir -p "$shots" "$pictures" "$work/config"
 rm -f "$shots"/*.png
 
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+install_missing "${play_packages[@]}"
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 2; }
 done
@@ -114,9 +118,10 @@ sweep() { # sweep X0 Y0 X1 Y1: the finger held down over a box, row by row
     done
     xdotool mouseup 1
 }
-shot() { # shot NAME: the screen as it is, once the game has drawn it
+shot() { # shot NAME [here]: the screen as it is, once the game has drawn it; the pointer is moved
+    # off to the corner unless "here", for what shows only under it
     keep_focus
-    move 1279 767
+    [[ ${2:-} == here ]] || move 1279 767
     sleep 0.4
     shot_count=$((shot_count + 1))
     import -window root "$shots/$(printf %02d "$shot_count")-$1.png"
@@ -157,71 +162,131 @@ clear_the_way() {
     close_rating
 }
 
-# --- The hotel: what a pen's bubble asks for, read from a screenshot.
-need() { # need FILE X: fish, bone, owner, heart or nothing, over the pen of the top row at X
-    convert "$1" -crop "60x50+$(($2 - 10))+290" -depth 8 txt:- |
-        sed -nE 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
-        awk '{ if ($1 == 255 && $2 == 255 && $3 == 255) white++
-               else if ($3 > 150 && $3 > $1 + 60) blue++
-               else if ($1 > 238 && $2 > 205 && $2 < 230 && $3 > 165 && $3 < 190) beige++
-               else if ($1 > 230 && $2 > 80 && $2 < 140 && $3 > 115 && $3 < 175) pink++ }
-             END { if (white < 150) print "none"; else if (blue > 40) print "fish"
-                   else if (beige > 100) print "bone"; else if (pink > 200) print "heart"
-                   else print "owner" }'
+# The screens, each known by two of its colours.
+on_start_page() { # the start page: its green Play button and the blue badge at the bottom right
+    near "$(colour 480 690)" 47 168 109 && near "$(colour 1195 690)" 119 196 243
 }
-# The won level's panel: a gold star on each side. A pen's golden dog can pass for one of them.
+on_menu() { # the games' menu: the salons' pink card and the hotel's purple one
+    near "$(colour 125 440)" 255 111 145 && near "$(colour 680 440)" 155 127 230
+}
+on_hotel() { # the hotel: its green bin and the lamp's yellow shade
+    near "$(colour 875 230)" 30 127 80 && near "$(colour 1230 395)" 255 216 77
+}
+wait_for() { # wait_for SECONDS CHECK...: true once CHECK holds, with the way kept clear meanwhile
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        if ((SECONDS >= end)); then
+            shot "not-$1"
+            echo "waited in vain: $*" >&2
+            return 1
+        fi
+        clear_the_way
+        sleep 0.5
+    done
+}
+to_menu() { # from a game back to the menu by its home button, past advertisements on the way
+    local _
+    for _ in $(seq 8); do
+        clear_the_way
+        on_menu && return 0
+        # A home tap that lands while the menu is still coming in leads on to the start page.
+        if on_start_page; then tap 640 670 4; else tap 72 66 4; fi
+    done
+    shot not-on_menu
+    echo "the menu never came" >&2
+    return 1
+}
+
+# --- The hotel: what a pen's bubble asks for, read from a screenshot.
+# The top row's pens stand 92 apart from 466; a bubble's middle is 33 right of its pen's (17 in the
+# last column) and at 338. The art's fills come out exact, so the middle of the bubble is counted
+# by colour: the fish's blue, the bone's biscuit and its line, the heart's pink, and the five
+# owners' skins. The first owner's skin is close to the bone, but not within 4 of it.
+pen_x() { echo $((466 + ($1 - 1) * 92)); }
+need() { # need FILE COLUMN: fish, bone, owner, heart or none, for the pen of the top row there
+    local x
+    x=$(($(pen_x "$2") + ($2 < 5 ? 33 : 17)))
+    convert "$1" -crop "40x36+$((x - 20))+320" -depth 8 txt:- |
+        sed -nE 's/.*: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+        awk 'function is(r, g, b) { return ($1 - r) ^ 2 <= 16 && ($2 - g) ^ 2 <= 16 && ($3 - b) ^ 2 <= 16 }
+             { if ($3 > 200 && $3 > $1 + 100) n["fish"]++
+               else if (is(246, 217, 176) || is(217, 168, 100)) n["bone"]++
+               else if (is(255, 111, 145)) n["heart"]++
+               else if (is(249, 210, 180) || is(244, 201, 168) || is(201, 142, 100) ||
+                        is(249, 220, 196) || is(231, 180, 141)) n["owner"]++ }
+             END { best = "none"; most = 80
+                   for (k in n) if (n[k] > most) { best = k; most = n[k] }
+                   print best }'
+}
+# The won level's panel: the middles of its two gold stars, over the top row's first and last pens.
 level_won() {
-    near "$(colour 460 355)" 255 216 77 && near "$(colour 830 355)" 255 216 77
+    near "$(colour 450 340)" 255 216 77 && near "$(colour 830 340)" 255 216 77
+}
+feed() { # feed COLUMN WANT: the food taken from the counter to the pen in the top row there
+    case $2 in
+    bone) tap 625 190 0.2 ;;
+    fish) tap 688 190 0.2 ;;
+    *) return 0 ;;
+    esac
+    echo "hotel: the pet in pen $1 asks for $2"
+    tap "$(pen_x "$1")" 405 2.2
+}
+pen_holds_pet() { # pen_holds_pet COLUMN: the pen of the top row there shows a pet, not its floor
+    ! near "$(colour "$(pen_x "$1")" 380)" 191 237 228
+}
+take_in() { # take_in COLUMN: the pet at the door carried to the empty pen there
+    local _
+    for _ in $(seq 12); do
+        pen_holds_pet "$1" && return 0
+        tap 205 200 0.3 # the owner at the door
+        tap "$(pen_x "$1")" 405 3
+    done
+    pen_holds_pet "$1"
+}
+# Feeds each pet of the top row what it asks for; true when one of them asks for its owner.
+serve_pets() {
+    local col want owner=1
+    for col in 1 2 3 4 5; do
+        import -window root "$work/hotel.png"
+        want=$(need "$work/hotel.png" "$col")
+        [[ $want != owner ]] || owner=0
+        feed "$col" "$want"
+    done
+    return $owner
 }
 # The first level: two pets taken in at the door, fed what they ask for until the day is over, and
 # handed back to their owners. True when the won level's panel shows.
 play_hotel_level() {
-    local pen want _ end
-    sleep 2 # the first owner comes in at the door
-    # A tap on a pen that holds a pet picks it up, so each pet goes to an empty pen.
-    for pen in 465 650; do
-        tap 205 200 0.3 # the owner at the door
-        tap "$pen" 405 4
-    done
-    end=$((SECONDS + 55))
-    while ((SECONDS < end)); do
-        import -window root "$work/hotel.png"
-        for pen in 465 555 650 740 830; do
-            want=$(need "$work/hotel.png" "$pen")
-            [[ $want == bone || $want == fish ]] || continue
-            echo "hotel: the pet at $pen asks for $want"
-            case $want in
-            bone) tap 625 190 0.2 ;;
-            fish) tap 688 190 0.2 ;;
-            esac
-            tap "$pen" 405 2.2
-            import -window root "$work/hotel.png"
-        done
+    local col want end carried=0
+    wait_for 20 on_hotel || return 1
+    # The owners come in at the door one after the other. A tap on a pen that holds a pet picks
+    # it up, so each pet goes to an empty pen.
+    take_in 1 && take_in 3 || return 1
+    # The day lasts 50 seconds; once it is over each pet, when fed, asks for its owner, whose face
+    # shows in its bubble.
+    end=$((SECONDS + 80))
+    until serve_pets; do
+        ((SECONDS < end)) || return 1
         sleep 0.3
     done
-    # The day is over: each pet, once fed, asks for its owner, whose face shows in its bubble, and
-    # the owners come back one at a time. The sitter carries a pet to the door only when it asks
-    # for its owner: one carried sooner is not the one its owner comes for. Food still in her
-    # hands goes in the bin, so that she has a hand for each pet.
+    # The owners come back one at a time. Food still in the sitter's hands goes in the bin, so
+    # that she has a hand for each pet; she carries a pet once it asks for its owner, and hands it
+    # over at the door.
     tap 875 215 3
-    local carried=0
     end=$((SECONDS + 90))
     while ((SECONDS < end)); do
         level_won && return 0
         import -window root "$work/hotel.png"
-        for pen in 465 555 650 740 830; do
-            want=$(need "$work/hotel.png" "$pen")
-            case $want in
-            bone) tap 625 190 0.2 && tap "$pen" 405 2.2 ;;
-            fish) tap 688 190 0.2 && tap "$pen" 405 2.2 ;;
-            owner)
-                echo "hotel: the pet at $pen asks for its owner"
-                tap "$pen" 405 0.3
+        for col in 1 2 3 4 5; do
+            want=$(need "$work/hotel.png" "$col")
+            if [[ $want == owner ]]; then
+                echo "hotel: the pet in pen $col asks for its owner"
+                tap "$(pen_x "$col")" 405 0.3
                 carried=$((carried + 1))
-                ;;
-            *) continue ;;
-            esac
-            import -window root "$work/hotel.png"
+            else
+                feed "$col" "$want"
+            fi
         done
         # An owner may still be on the way in when the sitter reaches the door with the pet.
         ((carried == 0)) || tap 205 200 3
@@ -266,14 +331,14 @@ move 175 728
 sleep 0.3
 move 170 725
 sleep 1
-shot languages
+shot languages here
 for y in 700 650 600 550 500 450 430; do move 140 "$y" && sleep 0.05; done
 tap 140 430 1.5
 shot deutsch
 
 # The photo game: the first pet, its room cleaned by hand, the rest by Skip.
-tap 640 670 3
-clear_the_way
+tap 640 670 3 # Play
+wait_for 20 on_menu
 tap 360 440 2
 shot pets
 tap 220 255 4
@@ -314,7 +379,7 @@ shot save-note
 # The game's note of where the picture went holds the game until its OK is clicked.
 tap 640 318 1
 shot saved
-tap 72 66 3 # Exit to the menu
+to_menu
 
 # A salon: its first pet, the flies swatted and every grooming screen swept.
 groom() {
@@ -340,43 +405,38 @@ groom() {
     done
     shot "$1-show"
 }
-clear_the_way
+to_menu
 tap 360 440 2
 tap 1060 255 5 # the first pet of the second salon
 clear_the_way
 groom salon2
-tap 72 66 3
-clear_the_way
+to_menu
 tap 360 440 2
 tap 1060 640 5 # the first pet of the third salon, in the bottom row
 clear_the_way
 groom salon3
-tap 72 66 3
-clear_the_way
+to_menu
 
 # A level of the hotel.
-tap 915 440 6
-clear_the_way
+tap 915 440 2
 shot hotel
 play_hotel_level || echo "the hotel's first level was not won" >&2
 shot hotel-won
 tap 490 560 3 # Next level
-tap 72 66 3
-clear_the_way
+to_menu
 
 leave "leave"
 
 # ======================================================================= the second start
 start_game 2
-sleep 15
-clear_the_way
+wait_for 30 on_start_page
 shot again-start-page
 tap 640 670 4
-clear_the_way
-tap 915 440 5
-clear_the_way
+wait_for 20 on_menu
+tap 915 440 2
+wait_for 20 on_hotel
 shot again-hotel
-tap 72 66 3
+to_menu
 leave "again-leave"
 
 stores=$data/stores
