@@ -15,6 +15,8 @@ constexpr const char* kFaces = "Comfortaa,Noto Sans,Noto Sans Arabic,Noto Sans D
 constexpr double kSmallestSize = 1;
 constexpr double kLargestSize = 500;
 constexpr double kWidestBox = 100000;
+/// Wider than any glyph: a stroke much wider takes cairo minutes to draw.
+constexpr double kWidestOutline = 100;
 
 Rect toRect(const PangoRectangle& box) {
     // A right-to-left character has a negative width.
@@ -74,6 +76,9 @@ public:
     explicit PangoText(const StyledText& styled)
         : layout_(pango_layout_new(unhintedContext().get())), outline_(styled.outline),
           corner_(styled.origin) {
+        if (outline_) {
+            outline_->width = std::min(outline_->width, kWidestOutline);
+        }
         pango_layout_set_text(layout_.get(), styled.text.c_str(), -1);
         for (const char* at = styled.text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
             offsets_.push_back(static_cast<int>(at - styled.text.c_str()));

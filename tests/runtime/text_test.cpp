@@ -1,3 +1,4 @@
+#include "graphics/text_layout.h"
 #include "runtime/text/text_field.h"
 #include "support/test_game.h"
 
@@ -28,6 +29,18 @@ TEST_F(Text, IsMeasuredAtItsFormatsAndBrokenOnlyWhenItWraps) {
     EXPECT_LE(field.textWidth(), 400);
     field.setTextFormat({.size = -5});
     EXPECT_EQ(field.textFormat().size, 1);
+}
+
+// A consent server's script sets outlines; one as wide as it likes would hold a frame for minutes.
+TEST_F(Text, AnOutlineIsNoWiderThanAnyGlyph) {
+    const StyledText outlined{.text = "OK", .format = {.size = 30}, .outline = TextOutline{}};
+    const auto boundsWithOutline = [&](double width) {
+        StyledText text = outlined;
+        text.outline->width = width;
+        return TextLayout::make(text)->bounds();
+    };
+    EXPECT_GT(boundsWithOutline(3).width, boundsWithOutline(0).width);
+    EXPECT_LT(boundsWithOutline(1e12).width, boundsWithOutline(0).width + 2 * 100 + 1);
 }
 
 TEST_F(Text, EveryScriptHasItsGlyphsAndArabicJoinsFromTheRight) {

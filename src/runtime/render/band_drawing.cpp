@@ -27,6 +27,9 @@ std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
         [](const PixelRect& part) { return std::int64_t{part.width} * part.height; });
     const int top = std::ranges::min(parts, {}, &PixelRect::y).y;
     const int bottom = std::ranges::max(parts, {}, &PixelRect::bottom).bottom();
+    if (bottom <= top) {
+        return {};
+    }
     const auto count = std::clamp<std::int64_t>(pixels / kBandPixels, 1, bottom - top);
     const auto rows = static_cast<int>((bottom - top + count - 1) / count);
     std::vector<Band> bands;
