@@ -22,15 +22,13 @@ OrvAgeButtons::OrvAgeButtons(CommandRunner& runner, Kind kind) : OrvEf(runner), 
 }
 
 void OrvAgeButtons::setUp() {
-    if (clip_) {
+    if (art() != nullptr) {
         return;
     }
-    clip_ = makeClip(kind_ == Kind::oneTap ? "McAge20" : "McAge9");
-    clip_->setName("keys");
-    addChild(clip_);
+    addArt(kind_ == Kind::oneTap ? "McAge20" : "McAge9", "keys");
     const int buttons = kind_ == Kind::oneTap ? kOneTapButtons : kDigitButtons;
     for (int n = buttons - 1; n >= 0; --n) {
-        MovieClip* button = clip_->find("b" + std::to_string(n));
+        MovieClip* button = art()->find("b" + std::to_string(n));
         if (button == nullptr) {
             continue;
         }
@@ -41,13 +39,13 @@ void OrvAgeButtons::setUp() {
         button->child<TextField>("txt").setText(label);
         button->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, label] { pick(label); });
     }
-    if (MovieClip* back = clip_->find("bb")) {
+    if (MovieClip* back = art()->find("bb")) {
         if (TextField* caption = back->find<TextField>("txt")) {
             caption->setText("\u2190");
         }
         back->addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvAgeButtons::backSpace);
     }
-    entryColor_ = clip_->child<TextField>("txt_age").textFormat().color.value_or(0);
+    entryColor_ = art()->child<TextField>("txt_age").textFormat().color.value_or(0);
     update();
 }
 
@@ -74,7 +72,7 @@ void OrvAgeButtons::backSpace() {
 
 void OrvAgeButtons::update() {
     yearUser_ = entered_.empty() ? 0 : std::stoi(entered_);
-    TextField& shown = clip_->child<TextField>("txt_age");
+    TextField& shown = art()->child<TextField>("txt_age");
     shown.setText(entered_ + (kind_ == Kind::oneTap && entered_ == "18" ? "+" : ""));
     setColor(shown, entryColor_);
     correct_ = 0;
@@ -104,14 +102,6 @@ void OrvAgeButtons::set(std::string_view member, const ConsentValue& value) {
     } else {
         OrvEf::set(member, value);
     }
-}
-
-void OrvAgeButtons::dispose() {
-    if (clip_) {
-        removeChild(*clip_);
-        clip_.reset();
-    }
-    OrvEf::dispose();
 }
 
 } // namespace pawkeep

@@ -17,7 +17,6 @@ public:
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
-    void dispose() override;
 
 private:
     void setUp();
@@ -26,7 +25,6 @@ private:
     void update();
 
     Kind kind_;
-    Ref<MovieClip> clip_;
     std::string entered_;
     int yearUser_ = 0;
     int correct_ = 0;

@@ -27,7 +27,18 @@ void OrvEf::onPressed() {
 }
 
 void OrvEf::dispose() {
+    if (art_) {
+        removeChild(*art_);
+        art_.reset();
+    }
     removeEventListener(MouseEvent::MOUSE_DOWN, this, &OrvEf::onPressed);
+}
+
+MovieClip& OrvEf::addArt(const char* symbol, const char* name) {
+    art_ = makeClip(symbol);
+    art_->setName(name);
+    addChild(art_);
+    return *art_;
 }
 
 ConsentValue OrvEf::get(std::string_view member) {

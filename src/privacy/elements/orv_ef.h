@@ -46,9 +46,14 @@ protected:
     CommandRunner& runner() { return runner_; }
     /// A press on anything inside it.
     virtual void onPressed();
+    /// Draws the element by a symbol of the art, named for the scripts; `dispose` takes it away.
+    MovieClip& addArt(const char* symbol, const char* name);
+    /// Null until `addArt`.
+    MovieClip* art() const { return art_.get(); }
 
 private:
     CommandRunner& runner_;
+    Ref<MovieClip> art_;
     bool clicked_ = false;
     std::string onPress_;
     std::string onEf_;

@@ -6,11 +6,9 @@
 namespace pawkeep {
 
 OrvParentsTask::OrvParentsTask(CommandRunner& runner) : OrvEf(runner) {
-    clip_ = makeClip("McParentsTask");
-    clip_->setName("task");
-    addChild(clip_);
-    clip_->child<DisplayObject>("txt_wrong").setVisible(false);
-    clip_->addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvParentsTask::answer);
+    MovieClip& task = addArt("McParentsTask", "task");
+    task.child<DisplayObject>("txt_wrong").setVisible(false);
+    task.addEventListener(MouseEvent::MOUSE_DOWN, this, &OrvParentsTask::answer);
     drawTask();
 }
 
@@ -25,8 +23,8 @@ void OrvParentsTask::drawTask() {
     constexpr int kMostAnswer = 60;
     constexpr int kMostDifference = 38;
     constexpr int kLargestDecoy = 99;
-    TextField& task = clip_->child<TextField>("txt_task");
-    TextField& unknown = clip_->child<TextField>("txt_X");
+    TextField& task = art()->child<TextField>("txt_task");
+    TextField& unknown = art()->child<TextField>("txt_X");
     int leastDecoy = 0;
     if (version_ == 2) {
         const int right = randomBetween(kLeastAnswer, kMostAnswer);
@@ -45,12 +43,12 @@ void OrvParentsTask::drawTask() {
         task.setY(unknown.y() - 35);
     }
     for (int n = kAnswers - 1; n >= 0; --n) {
-        if (MovieClip* button = clip_->find("b" + std::to_string(n))) {
+        if (MovieClip* button = art()->find("b" + std::to_string(n))) {
             button->child<TextField>("txt").setText(
                 std::to_string(randomBetween(leastDecoy, kLargestDecoy)));
         }
     }
-    if (MovieClip* right = clip_->find("b" + std::to_string(runtime().random().below(kAnswers)))) {
+    if (MovieClip* right = art()->find("b" + std::to_string(runtime().random().below(kAnswers)))) {
         right->child<TextField>("txt").setText(std::to_string(result_));
     }
 }
@@ -58,10 +56,10 @@ void OrvParentsTask::drawTask() {
 void OrvParentsTask::answer(MouseEvent& event) {
     // Only an answer button counts: a clip with a caption, pressed anywhere on it.
     MovieClip* button = nullptr;
-    for (auto* object = event.target<DisplayObject>(); object != nullptr && object != clip_.get();
+    for (auto* object = event.target<DisplayObject>(); object != nullptr && object != art();
          object = object->parent()) {
         if (auto* clip = dynamic_cast<MovieClip*>(object);
-            clip != nullptr && clip->parent() == clip_.get() && clip->find<TextField>("txt")) {
+            clip != nullptr && clip->parent() == art() && clip->find<TextField>("txt")) {
             button = clip;
         }
     }
@@ -76,7 +74,7 @@ void OrvParentsTask::answer(MouseEvent& event) {
     ++errorK_;
     if (errorK_ < errorMax_) {
         state_ = 2;
-        clip_->child<DisplayObject>("txt_wrong").setVisible(true);
+        art()->child<DisplayObject>("txt_wrong").setVisible(true);
         drawTask();
     } else {
         state_ = 3;
@@ -116,14 +114,6 @@ void OrvParentsTask::set(std::string_view member, const ConsentValue& value) {
     } else {
         OrvEf::set(member, value);
     }
-}
-
-void OrvParentsTask::dispose() {
-    if (clip_) {
-        removeChild(*clip_);
-        clip_.reset();
-    }
-    OrvEf::dispose();
 }
 
 } // namespace pawkeep

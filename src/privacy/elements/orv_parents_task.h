@@ -19,14 +19,12 @@ public:
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
-    void dispose() override;
 
 private:
     void drawTask();
     void answer(MouseEvent& event);
     int randomBetween(int lowest, int highest) const;
 
-    Ref<MovieClip> clip_;
     int version_ = 1;
     int state_ = -1;
     int result_ = 0;

@@ -25,12 +25,10 @@ OrvScroll::OrvScroll(CommandRunner& runner) : OrvEf(runner) {
 }
 
 void OrvScroll::setUp() {
-    if (clip_) {
+    if (art() != nullptr) {
         return;
     }
-    clip_ = makeClip("McScroll");
-    clip_->setName("wheel");
-    addChild(clip_);
+    addArt("McScroll", "wheel");
     addEventListener(Event::ENTER_FRAME, this, &OrvScroll::onFrame);
     addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
         if (press_ == Press::idle) {
@@ -40,12 +38,12 @@ void OrvScroll::setUp() {
         }
     });
     stage()->addEventListener(MouseEvent::MOUSE_UP, this, [this] { press_ = Press::idle; });
-    clip_->child("btnUp").addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
+    art()->child("btnUp").addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
         movement_ = 0;
         press_ = Press::buttonUp;
         step(-1);
     });
-    clip_->child("btnDown").addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
+    art()->child("btnDown").addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
         movement_ = 0;
         press_ = Press::buttonDown;
         step(1);
@@ -96,11 +94,11 @@ void OrvScroll::draw(bool firstView) {
     const std::string text =
         firstView ? line(year_) + "\n---\n" + line(year_ + 1) + "\n"
                   : line(year_ - 1) + "\n" + line(year_) + "\n" + line(year_ + 1) + "\n";
-    clip_->child<TextField>("txt").setText(text);
+    art()->child<TextField>("txt").setText(text);
 }
 
 void OrvScroll::setAgeAdult(int years) {
-    if (!clip_) {
+    if (art() == nullptr) {
         return;
     }
     year_ = latest_ - years;
@@ -133,10 +131,6 @@ void OrvScroll::dispose() {
         onStage->removeEventListeners(MouseEvent::MOUSE_UP, this);
     }
     removeEventListeners(this);
-    if (clip_) {
-        removeChild(*clip_);
-        clip_.reset();
-    }
     OrvEf::dispose();
 }
 

@@ -35,7 +35,6 @@ private:
     void draw(bool firstView);
     double pointerY() const;
 
-    Ref<MovieClip> clip_;
     int latest_ = 0;
     int year_ = 0;
     bool moved_ = false;
