@@ -5,6 +5,7 @@
 #include "runtime/motion/tweens.h"
 #include "runtime/render/renderer.h"
 #include "runtime/symbols/symbol_library.h"
+#include "runtime/time/idle_work.h"
 #include "runtime/trace.h"
 #include "runtime/web/web_client.h"
 
@@ -36,7 +37,7 @@ public:
         do {
             runDueFrames();
             draw();
-            prepareArt();
+            workAhead();
         } while (!runtime_.hasExited() && window_.pump(*this, timeToWait()));
     }
 
@@ -73,9 +74,11 @@ private:
         }
     }
 
-    /// Uses the idle half of the first frames, which the loading screen does not need.
-    void prepareArt() {
-        while (Clock::now() < pacer_.lastFrame() + kFrame / 2 && runtime_.library().prepareNext()) {
+    /// Uses the idle half of a frame: for what the game has asked to have made ahead, and then
+    /// for the art, which takes the first frames, those of the loading screen.
+    void workAhead() {
+        while (Clock::now() < pacer_.lastFrame() + kFrame / 2 &&
+               (runtime_.idle().runNext() || runtime_.library().prepareNext())) {
         }
     }
 

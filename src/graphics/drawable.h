@@ -24,6 +24,8 @@ public:
     virtual Rect bounds() const = 0;
     /// Whether the point, which lies within the bounds, is on the drawn shape.
     virtual bool covers(Point /*point*/) const { return true; }
+    /// Makes what `covers` needs, on any thread, so that the first test of a point finds it.
+    virtual void prepareCover() const {}
     /// The colour, when it is nothing but its bounds filled with one.
     virtual std::optional<Color> solidColor() const { return std::nullopt; }
 

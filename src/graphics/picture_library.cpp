@@ -3,12 +3,17 @@
 #include "graphics/shape_mask.h"
 #include "graphics/svg_raster.h"
 
+#include <mutex>
+
 namespace pawkeep {
 
 /// What all the colourings of one picture share.
 struct PictureLibrary::Drawing {
+    Drawing(std::string svg, Rect bounds) : svg(std::move(svg)), bounds(bounds) {}
+
     std::string svg;
     Rect bounds;
+    std::once_flag masking;
     std::optional<ShapeMask> mask;
 };
 
@@ -20,10 +25,13 @@ public:
     Rect bounds() const override { return drawing_->bounds; }
 
     bool covers(Point point) const override {
-        if (!drawing_->mask) {
-            drawing_->mask.emplace(*this);
-        }
+        prepareCover();
         return drawing_->mask->covers(point);
+    }
+
+    // A drawing that fails throws here, and is tried again at the next call.
+    void prepareCover() const override {
+        std::call_once(drawing_->masking, [this] { drawing_->mask.emplace(*this); });
     }
 
     // A filter sees only the pixels of its own piece, which would leave seams.
@@ -53,8 +61,7 @@ DrawablePtr PictureLibrary::picture(const std::string& name, const Palette& pale
         if (!drawing) {
             const std::string svg =
                 file.excerpt(hash == std::string::npos ? "" : name.substr(hash + 1));
-            drawing =
-                std::make_shared<Drawing>(Drawing{svg, measureSvg(svg, used, file.viewBox())});
+            drawing = std::make_shared<Drawing>(svg, measureSvg(svg, used, file.viewBox()));
         }
         picture = std::make_shared<Picture>(drawing, used);
     }

@@ -1,5 +1,8 @@
 #include "localization/mc_combo_box.h"
 
+#include "runtime/runtime.h"
+#include "runtime/time/idle_work.h"
+
 #include <utility>
 
 namespace pawkeep {
@@ -32,15 +35,29 @@ McComboBox::McComboBox(TextTable& table, OnChoice onChoice, int columns, MenuAli
     addEventListener(Event::ENTER_FRAME, this, &McComboBox::fade);
 }
 
+// The buttons' flags and names are pictures and texts that the launch need not wait for, and the
+// names need the fonts of seven scripts: they are made one by one while the game is idle, and
+// those still missing when the list first opens are made then.
 void McComboBox::addLang(const LocLanguage& language) {
     languages_.push_back(language);
+    if (!makingAhead_) {
+        makingAhead_ = true;
+        runtime().idle().add(*this, [this] {
+            makingAhead_ = makeNextButton();
+            return makingAhead_;
+        });
+    }
 }
 
-// The buttons' flags and names are pictures and texts that the launch need not measure, and the
-// names need the fonts of seven scripts, so they wait until the list is first opened.
+bool McComboBox::makeNextButton() {
+    if (buttonsMade_ < languages_.size()) {
+        addButton(languages_[buttonsMade_++]);
+    }
+    return buttonsMade_ < languages_.size();
+}
+
 void McComboBox::makeButtons() {
-    for (; buttonsMade_ < languages_.size(); ++buttonsMade_) {
-        addButton(languages_[buttonsMade_]);
+    while (makeNextButton()) {
     }
 }
 

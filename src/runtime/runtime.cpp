@@ -6,6 +6,7 @@
 #include "runtime/storage/folders.h"
 #include "runtime/storage/stores.h"
 #include "runtime/symbols/symbol_classes.h"
+#include "runtime/time/idle_work.h"
 #include "runtime/time/scheduler.h"
 #include "runtime/web/web_client.h"
 
@@ -35,6 +36,7 @@ struct Runtime::Parts {
     SoundMixer sounds;
     WebClient web;
     Scheduler scheduler;
+    IdleWork idle;
     Tweens tweens;
     SymbolClasses classes;
     Ref<Stage> stage = make<Stage>();
@@ -75,6 +77,10 @@ Pointer& Runtime::pointer() const {
 
 Scheduler& Runtime::scheduler() const {
     return parts_->scheduler;
+}
+
+IdleWork& Runtime::idle() const {
+    return parts_->idle;
 }
 
 Tweens& Runtime::tweens() const {

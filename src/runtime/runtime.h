@@ -11,6 +11,7 @@
 
 namespace pawkeep {
 
+class IdleWork;
 class Pointer;
 class Scheduler;
 class SoundMixer;
@@ -33,6 +34,8 @@ public:
     Stage& stage() const;
     Pointer& pointer() const;
     Scheduler& scheduler() const;
+    /// What the window does between frames, when they leave it time.
+    IdleWork& idle() const;
     Tweens& tweens() const;
     SoundMixer& sounds() const;
     WebClient& web() const;

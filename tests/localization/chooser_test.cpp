@@ -1,4 +1,5 @@
 #include "localization/mc_combo_box.h"
+#include "runtime/time/idle_work.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +33,7 @@ void open(TestGame& game, McComboBox& chooser) {
     game.frames(1);
 }
 
-TEST(Chooser, LaysItsButtonsOutUpwardsTwoARowFromTheLeft) {
+TEST(Chooser, MakesItsButtonsWhileIdleAndLaysThemOutUpwardsTwoARowFromTheLeft) {
     TestGame game;
     BareTable table;
     const Ref<McComboBox> chooser = make<McComboBox>(
@@ -42,7 +43,11 @@ TEST(Chooser, LaysItsButtonsOutUpwardsTwoARowFromTheLeft) {
                              "ar",    "ms",    "th", "da", "fi",    "hu",    "nb", "hi", "cs"}) {
         chooser->addLang(language(flag));
     }
-    EXPECT_EQ(buttonOf(*chooser, "en_us"), nullptr) << "the buttons wait for the list to open";
+    for (int piece = 0; piece < 3; ++piece) {
+        runtime().idle().runNext();
+    }
+    EXPECT_NE(buttonOf(*chooser, "ru"), nullptr);
+    EXPECT_EQ(buttonOf(*chooser, "fr"), nullptr) << "one button a piece of idle work";
     open(game, *chooser);
     const auto at = [&](const char* flag) {
         const DisplayObject* button = buttonOf(*chooser, flag);

@@ -1,4 +1,5 @@
 #include "runtime/motion/tweens.h"
+#include "runtime/time/idle_work.h"
 #include "runtime/time/timer.h"
 #include "support/test_game.h"
 
@@ -145,6 +146,31 @@ TEST_F(Events, ATimerKeepsItsRateAndMayBeDestroyedByItsOwnTick) {
     game.frames(30);
     EXPECT_EQ(timer.currentCount(), 20);
     EXPECT_THAT(notes, ElementsAre("complete"));
+}
+
+TEST_F(Events, IdleWorkRunsAPieceAtATimeInOrderAndEndsWithItsOwnerOrItsFirstError) {
+    game.log.expectUncaughtErrors();
+    IdleWork& idle = runtime().idle();
+    int pieces = 0;
+    idle.add(owner, [&] {
+        notes.push_back("piece " + std::to_string(++pieces));
+        return pieces < 2;
+    });
+    auto leaving = std::make_unique<Owner>();
+    idle.add(*leaving, [&] {
+        notes.push_back("gone");
+        return true;
+    });
+    idle.add(owner, [&]() -> bool {
+        notes.push_back("failing");
+        game.stage().child("nobody");
+        return true;
+    });
+    leaving.reset();
+    while (idle.runNext()) {
+    }
+    EXPECT_THAT(notes, ElementsAre("piece 1", "piece 2", "failing"));
+    EXPECT_EQ(game.log.count("has no child 'nobody'"), 1);
 }
 
 TEST_F(Events, TheBackKeyEndsTheApplicationUnlessItIsCancelled) {

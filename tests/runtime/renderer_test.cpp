@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <thread>
+
 namespace pawkeep {
 namespace {
 
@@ -147,6 +150,56 @@ TEST(Renderer, TheCacheMakesRoomBeforeNewSheetsAreMadeAndForThoseUnderWay) {
         return cache.has(6);
     }));
     EXPECT_EQ(cache.bytes(), 4 * kSheet);
+}
+
+/// A square that notes how often, and on which thread, its shape is made.
+class NotingShape : public Drawable {
+public:
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    void prepareCover() const override {
+        const std::scoped_lock lock(mutex_);
+        ++made_;
+        thread_ = std::this_thread::get_id();
+    }
+    int made() const {
+        const std::scoped_lock lock(mutex_);
+        return made_;
+    }
+    std::thread::id thread() const {
+        const std::scoped_lock lock(mutex_);
+        return thread_;
+    }
+
+private:
+    Raster draw(const Matrix& /*matrix*/, const PixelRect& area) const override {
+        return Raster(area.width, area.height);
+    }
+
+    mutable std::mutex mutex_;
+    mutable int made_ = 0;
+    mutable std::thread::id thread_;
+};
+
+// The pointer finds what it is over by the pictures' shapes; the first test of each would cost its
+// frame a rasterisation.
+TEST(Renderer, APicturesShapeIsMadeOnceOnAnotherThreadSoonAfterItIsFirstDrawn) {
+    test::TestGame game;
+    const auto square = std::make_shared<NotingShape>();
+    Shape& shown = game.stage().addChild(make<Shape>(square));
+    Renderer renderer(320, 192);
+    renderer.render();
+    ASSERT_TRUE(test::eventually([&] { return square->made() == 1; }));
+    EXPECT_NE(square->thread(), std::this_thread::get_id());
+
+    // Shapes are made in the order of their first drawing, so once a later one is made, a second
+    // order of the first would have been carried out.
+    shown.setX(10);
+    const auto later = std::make_shared<NotingShape>();
+    game.stage().addChild(make<Shape>(later));
+    game.frames(1);
+    renderer.render();
+    ASSERT_TRUE(test::eventually([&] { return later->made() == 1; }));
+    EXPECT_EQ(square->made(), 1);
 }
 
 TEST(Renderer, PalettesTintsMasksAndFiltersShow) {

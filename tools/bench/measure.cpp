@@ -2,6 +2,7 @@
 
 #include "runtime/display/stage.h"
 #include "runtime/symbols/symbol_library.h"
+#include "runtime/time/idle_work.h"
 
 #include <algorithm>
 #include <numeric>
@@ -14,6 +15,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// A display frame of the window, which runs them on a fixed step.
 constexpr double kFrameStep = 1000.0 / Stage::kFrameRate;
+/// The window works ahead until half a frame has passed.
+constexpr std::chrono::microseconds kIdleUntil{static_cast<int>(kFrameStep * 1000 / 2)};
 /// A change of screen that has not come after this much game time never will.
 constexpr double kPatience = 30000;
 
@@ -43,11 +46,19 @@ void DrawnGame::drawInFrame() {
     }
     const Clock::time_point now = Clock::now();
     if (timing_ && frameStart_) {
-        times_.push_back(Milliseconds(now - *frameStart_).count() - newlyWaited());
+        times_.push_back(Milliseconds(now - *frameStart_ - idled_).count() - newlyWaited());
     }
     frameStart_ = now;
     newlyWaited();
     draw();
+    const Clock::time_point idleFrom = Clock::now();
+    workAhead(now);
+    idled_ = Clock::now() - idleFrom;
+}
+
+void DrawnGame::workAhead(Clock::time_point frameStart) {
+    while (Clock::now() < frameStart + kIdleUntil && runtime().idle().runNext()) {
+    }
 }
 
 void DrawnGame::draw() {
@@ -81,6 +92,7 @@ void DrawnGame::timeFrames(int frames, const std::function<void()>& input) {
         this->frames(1);
         draw();
         times_.push_back(Milliseconds(Clock::now() - start).count() - newlyWaited());
+        workAhead(start);
     }
     timing_ = false;
     drawsInFrames_ = true;

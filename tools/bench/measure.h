@@ -56,6 +56,9 @@ private:
     /// The time the game has waited for the built-in server since the last call, in ms. The
     /// window never waits for a reply, so a frame's time leaves it out.
     double newlyWaited();
+    /// What the window does after a frame's drawing, in the time left of the first half of it. It
+    /// counts in no frame's time.
+    void workAhead(Clock::time_point frameStart);
 
     Renderer renderer_;
     std::vector<double> times_;
@@ -64,6 +67,7 @@ private:
     bool drawsInFrames_ = true;
     bool timing_ = false;
     std::optional<Clock::time_point> frameStart_;
+    Clock::duration idled_{0};
     std::chrono::nanoseconds lastWaited_{0};
     double waitedMs_ = 0;
 };

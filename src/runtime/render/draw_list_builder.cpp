@@ -98,6 +98,7 @@ void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& s
             add(*child, state, list);
         }
     } else if (const DrawablePtr& drawable = object.drawable()) {
+        shapes_.order(drawable);
         const bool resting = atRest(object, state.matrix);
         const Wanted wanted = sharp_    ? Wanted::ownNow
                               : resting ? Wanted::ownSoon

@@ -2,6 +2,7 @@
 
 #include "runtime/display/display_object.h"
 #include "runtime/render/foresight.h"
+#include "runtime/render/shapes_ahead.h"
 
 namespace pawkeep {
 
@@ -38,6 +39,7 @@ private:
     RasterCache cache_;
     ItemMaker maker_;
     Foresight foresight_{maker_};
+    ShapesAhead shapes_;
     /// The clips of the frame being built, to look ahead of when it is.
     std::vector<std::pair<const MovieClip*, DrawState>> clips_;
     std::unordered_map<const DisplayObject*, Motion> motions_;

@@ -1,0 +1,43 @@
+#include "runtime/render/shapes_ahead.h"
+
+#include <stdexcept>
+
+namespace pawkeep {
+namespace {
+
+constexpr std::size_t kMostRemembered = 20000;
+
+} // namespace
+
+ShapesAhead::ShapesAhead() : worker_([this](const std::stop_token& stop) { serve(stop); }) {}
+
+void ShapesAhead::order(const DrawablePtr& drawable) {
+    if (!ordered_.insert(drawable->id()).second) {
+        return;
+    }
+    if (ordered_.size() >= kMostRemembered) {
+        ordered_.clear();
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(drawable);
+    }
+    wake_.notify_one();
+}
+
+void ShapesAhead::serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+        const DrawablePtr drawable = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        try {
+            drawable->prepareCover();
+        } catch (const std::runtime_error&) {
+            // The frame that tests a point on it reports the fault.
+        }
+        lock.lock();
+    }
+}
+
+} // namespace pawkeep

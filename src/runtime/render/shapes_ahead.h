@@ -1,0 +1,35 @@
+#pragma once
+
+#include "graphics/drawable.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+namespace pawkeep {
+
+/// Makes the shape of each picture that is drawn, by which the pointer finds what it is over, on a
+/// thread of its own, so that the first touch of a picture costs its frame nothing.
+class ShapesAhead {
+public:
+    ShapesAhead();
+    ShapesAhead(const ShapesAhead&) = delete;
+    ShapesAhead& operator=(const ShapesAhead&) = delete;
+
+    /// Once for each drawable: its shape is made soon after.
+    void order(const DrawablePtr& drawable);
+
+private:
+    void serve(const std::stop_token& stop);
+
+    std::unordered_set<std::uint64_t> ordered_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<DrawablePtr> waiting_;
+    /// Stops first, leaving the shapes not yet begun to the frames that need them.
+    std::jthread worker_;
+};
+
+} // namespace pawkeep
