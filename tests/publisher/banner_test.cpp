@@ -92,7 +92,10 @@ TEST(PublisherBanner, LaysThreeIconsOutInAPlaceholder) {
     placeholder->setHeight(150);
     placeholder->setPosition(445, 300);
     game.host->addChild(placeholder);
-    ASSERT_TRUE(game.waitForReach("icon_103"));
+    // The icons come in whatever order their downloads end.
+    for (const char* icon : {"icon_101", "icon_102", "icon_103"}) {
+        ASSERT_TRUE(game.waitForReach(icon)) << icon;
+    }
     game.keepPicture("banner-version-1");
     const Sprite& banner = placeholder->child<Sprite>("velmoraBanner");
     const DisplayObject& thumbs = banner.getChildAt(banner.numChildren() - 1);

@@ -181,12 +181,13 @@ private:
 };
 
 // The pointer finds what it is over by the pictures' shapes; the first test of each would cost its
-// frame a rasterisation.
-TEST(Renderer, APicturesShapeIsMadeOnceOnAnotherThreadSoonAfterItIsFirstDrawn) {
+// frame a rasterisation. They are begun once the frame that first shows them has been drawn.
+TEST(Renderer, APicturesShapeIsMadeOnceOnAnotherThreadAfterTheFrameThatFirstDrawsIt) {
     test::TestGame game;
     const auto square = std::make_shared<NotingShape>();
     Shape& shown = game.stage().addChild(make<Shape>(square));
     Renderer renderer(320, 192);
+    renderer.render();
     renderer.render();
     ASSERT_TRUE(test::eventually([&] { return square->made() == 1; }));
     EXPECT_NE(square->thread(), std::this_thread::get_id());
@@ -197,6 +198,7 @@ TEST(Renderer, APicturesShapeIsMadeOnceOnAnotherThreadSoonAfterItIsFirstDrawn) {
     const auto later = std::make_shared<NotingShape>();
     game.stage().addChild(make<Shape>(later));
     game.frames(1);
+    renderer.render();
     renderer.render();
     ASSERT_TRUE(test::eventually([&] { return later->made() == 1; }));
     EXPECT_EQ(square->made(), 1);

@@ -51,6 +51,7 @@ DrawListBuilder::DrawListBuilder(int width, int height)
 
 DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, bool sharp) {
     ++builds_;
+    shapes_.startOrdered();
     frame_ = frame;
     sharp_ = sharp;
     lastGroups_ = std::exchange(groups_, {});

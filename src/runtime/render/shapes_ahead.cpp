@@ -1,5 +1,7 @@
 #include "runtime/render/shapes_ahead.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace pawkeep {
@@ -18,10 +20,18 @@ void ShapesAhead::order(const DrawablePtr& drawable) {
     if (ordered_.size() >= kMostRemembered) {
         ordered_.clear();
     }
+    batch_.push_back(drawable);
+}
+
+void ShapesAhead::startOrdered() {
+    if (batch_.empty()) {
+        return;
+    }
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back(drawable);
+        std::ranges::move(batch_, std::back_inserter(waiting_));
     }
+    batch_.clear();
     wake_.notify_one();
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace pawkeep {
 
@@ -18,13 +19,17 @@ public:
     ShapesAhead(const ShapesAhead&) = delete;
     ShapesAhead& operator=(const ShapesAhead&) = delete;
 
-    /// Once for each drawable: its shape is made soon after.
+    /// Once for each drawable: its shape is made after the next `startOrdered`.
     void order(const DrawablePtr& drawable);
+    /// Starts on the shapes ordered since the last call. Called once a frame has been drawn, they
+    /// take no core from its rasters.
+    void startOrdered();
 
 private:
     void serve(const std::stop_token& stop);
 
     std::unordered_set<std::uint64_t> ordered_;
+    std::vector<DrawablePtr> batch_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<DrawablePtr> waiting_;
