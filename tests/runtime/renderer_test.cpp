@@ -1,6 +1,7 @@
 #include "graphics/figure.h"
 #include "runtime/display/shape.h"
 #include "runtime/render/raster_cache.h"
+#include "runtime/render/shapes_ahead.h"
 #include "runtime/runtime.h"
 #include "runtime/symbols/symbol_library.h"
 #include "support/eventually.h"
@@ -8,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 namespace pawkeep {
@@ -202,6 +205,53 @@ TEST(Renderer, APicturesShapeIsMadeOnceOnAnotherThreadAfterTheFrameThatFirstDraw
     renderer.render();
     ASSERT_TRUE(test::eventually([&] { return later->made() == 1; }));
     EXPECT_EQ(square->made(), 1);
+}
+
+/// Lets a test hold the making of a shape, and notes on which threads it is made and let go of.
+struct ShapeHold {
+    std::binary_semaphore begun{0};
+    std::binary_semaphore let{0};
+    std::thread::id madeOn;
+    std::thread::id freedOn;
+};
+
+class HeldShape : public Drawable {
+public:
+    explicit HeldShape(ShapeHold& hold) : hold_(hold) {}
+    ~HeldShape() override { hold_.freedOn = std::this_thread::get_id(); }
+
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    void prepareCover() const override {
+        hold_.madeOn = std::this_thread::get_id();
+        hold_.begun.release();
+        hold_.let.acquire();
+    }
+
+private:
+    Raster draw(const Matrix& /*matrix*/, const PixelRect& area) const override {
+        return Raster(area.width, area.height);
+    }
+
+    ShapeHold& hold_;
+};
+
+// A drawable may hold text, which no other thread may free, and the worker may hold its last
+// reference. A renderer that goes waits for the shape under way, but not for those not yet begun.
+TEST(Renderer, ShapesAheadLetsGoOfDrawablesOffItsThreadAndStopsWithoutTheShapesNotBegun) {
+    ShapeHold hold;
+    const auto next = std::make_shared<NotingShape>();
+    auto shapes = std::make_unique<ShapesAhead>();
+    shapes->order(std::make_shared<HeldShape>(hold));
+    shapes->order(next);
+    shapes->startOrdered();
+    hold.begun.acquire();
+    std::thread ending([&] { shapes.reset(); });
+    // Time for the ending to ask the worker to stop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    hold.let.release();
+    ending.join();
+    EXPECT_NE(hold.freedOn, hold.madeOn);
+    EXPECT_EQ(next->made(), 0);
 }
 
 TEST(Renderer, PalettesTintsMasksAndFiltersShow) {

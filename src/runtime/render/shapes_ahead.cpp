@@ -24,21 +24,23 @@ void ShapesAhead::order(const DrawablePtr& drawable) {
 }
 
 void ShapesAhead::startOrdered() {
-    if (batch_.empty()) {
-        return;
-    }
+    std::vector<DrawablePtr> done;
     {
         const std::scoped_lock lock(mutex_);
         std::ranges::move(batch_, std::back_inserter(waiting_));
+        done.swap(done_);
     }
-    batch_.clear();
-    wake_.notify_one();
+    if (!batch_.empty()) {
+        batch_.clear();
+        wake_.notify_one();
+    }
 }
 
 void ShapesAhead::serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-        const DrawablePtr drawable = std::move(waiting_.front());
+    // Once asked to stop, the wait still says whether any are waiting.
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+        DrawablePtr drawable = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
         try {
@@ -47,6 +49,7 @@ void ShapesAhead::serve(const std::stop_token& stop) {
             // The frame that tests a point on it reports the fault.
         }
         lock.lock();
+        done_.push_back(std::move(drawable));
     }
 }
 

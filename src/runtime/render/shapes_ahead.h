@@ -21,8 +21,8 @@ public:
 
     /// Once for each drawable: its shape is made after the next `startOrdered`.
     void order(const DrawablePtr& drawable);
-    /// Starts on the shapes ordered since the last call. Called once a frame has been drawn, they
-    /// take no core from its rasters.
+    /// Starts on the shapes ordered since the last call, and lets go of the drawables whose shapes
+    /// are made. Called once a frame has been drawn, they take no core from its rasters.
     void startOrdered();
 
 private:
@@ -33,6 +33,8 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<DrawablePtr> waiting_;
+    /// Handed back to be let go of on the drawing thread: text, for one, may be freed on no other.
+    std::vector<DrawablePtr> done_;
     /// Stops first, leaving the shapes not yet begun to the frames that need them.
     std::jthread worker_;
 };
