@@ -54,6 +54,8 @@ void DrawnGame::drawInFrame() {
     const Clock::time_point idleFrom = Clock::now();
     workAhead(now);
     idled_ = Clock::now() - idleFrom;
+    // A wait within the idle work is in `idled_` already.
+    newlyWaited();
 }
 
 void DrawnGame::workAhead(Clock::time_point frameStart) {

@@ -22,7 +22,8 @@ public:
     /// Once for each drawable: its shape is made after the next `startOrdered`.
     void order(const DrawablePtr& drawable);
     /// Starts on the shapes ordered since the last call, and lets go of the drawables whose shapes
-    /// are made. Called once a frame has been drawn, they take no core from its rasters.
+    /// are made. Called as the next frame begins, they take no core from the rasters of the frame
+    /// that ordered them, which a new screen's first frame needs most.
     void startOrdered();
 
 private:
