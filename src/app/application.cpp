@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
+#include "runtime/symbols/symbol_library.h"
 
 #include <random>
 
@@ -30,6 +31,8 @@ void Application::installSettings(const Options& options) {
 }
 
 void Application::launch() {
+    // The loading screen's pictures are measured together rather than as each is placed.
+    runtime_.library().measureFirstFrame("Main");
     const Ref<MovieClip> root = makeClip("Main");
     root->setName("root");
     runtime_.stage().addChild(root);

@@ -3,7 +3,13 @@
 #include "graphics/shape_mask.h"
 #include "graphics/svg_raster.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
 
 namespace pawkeep {
 
@@ -49,23 +55,90 @@ private:
     Palette palette_;
 };
 
-DrawablePtr PictureLibrary::picture(const std::string& name, const Palette& palette) {
+namespace {
+
+/// The part of the file that a name gives after its '#', or the whole file.
+std::string excerptOf(const SvgFile& file, const std::string& name) {
     const std::size_t hash = name.find('#');
-    const std::string fileName = name.substr(0, hash);
-    const SvgFile& file = files_.try_emplace(fileName, folder_ / fileName).first->second;
+    return file.excerpt(hash == std::string::npos ? "" : name.substr(hash + 1));
+}
+
+/// Runs `task` for each index from 0 to `count` on as many threads as help.
+void onAllCores(std::size_t count, const std::function<void(std::size_t)>& task) {
+    constexpr std::size_t kMostThreads = 8;
+    std::atomic<std::size_t> next = 0;
+    const auto take = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            task(index);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(std::thread::hardware_concurrency(), 1U), kMostThreads, count});
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < threads) {
+        helpers.emplace_back(take);
+    }
+    take();
+}
+
+} // namespace
+
+const SvgFile& PictureLibrary::fileOf(const std::string& name) {
+    const std::string fileName = name.substr(0, name.find('#'));
+    return files_.try_emplace(fileName, folder_ / fileName).first->second;
+}
+
+DrawablePtr PictureLibrary::picture(const std::string& name, const Palette& palette) {
+    const SvgFile& file = fileOf(name);
     // A picture that a palette does not touch is one picture, with one raster, under all of them.
     const Palette used = file.usedEntries(palette);
     DrawablePtr& picture = pictures_[{name, used}];
     if (!picture) {
         std::shared_ptr<Drawing>& drawing = drawings_[name];
         if (!drawing) {
-            const std::string svg =
-                file.excerpt(hash == std::string::npos ? "" : name.substr(hash + 1));
+            const std::string svg = excerptOf(file, name);
             drawing = std::make_shared<Drawing>(svg, measureSvg(svg, used, file.viewBox()));
         }
         picture = std::make_shared<Picture>(drawing, used);
     }
     return picture;
+}
+
+void PictureLibrary::measureAll(const std::vector<std::pair<std::string, Palette>>& wanted) {
+    struct Measure {
+        std::string name;
+        std::string svg;
+        Palette used;
+        Rect viewBox;
+        std::optional<Rect> bounds;
+    };
+    std::vector<Measure> measures;
+    std::set<std::string> named;
+    for (const auto& [name, palette] : wanted) {
+        if (drawings_.contains(name) || !named.insert(name).second) {
+            continue;
+        }
+        try {
+            const SvgFile& file = fileOf(name);
+            measures.push_back(
+                {name, excerptOf(file, name), file.usedEntries(palette), file.viewBox()});
+        } catch (const std::runtime_error&) {
+            // `picture` says what is wrong, where the picture is wanted.
+        }
+    }
+    onAllCores(measures.size(), [&](std::size_t index) {
+        Measure& measure = measures[index];
+        try {
+            measure.bounds = measureSvg(measure.svg, measure.used, measure.viewBox);
+        } catch (const std::runtime_error&) {
+        }
+    });
+    for (Measure& measure : measures) {
+        if (measure.bounds) {
+            drawings_[measure.name] =
+                std::make_shared<Drawing>(std::move(measure.svg), *measure.bounds);
+        }
+    }
 }
 
 DrawablePtr PictureLibrary::measuredPicture(const std::string& name, const Palette& palette) {

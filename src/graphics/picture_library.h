@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pawkeep {
 
@@ -19,10 +21,16 @@ public:
     DrawablePtr picture(const std::string& name, const Palette& palette);
     /// The same for a picture that has been measured already; null for one that has not.
     DrawablePtr measuredPicture(const std::string& name, const Palette& palette);
+    /// Measures on all cores those of the pictures, each "FILE" or "FILE#PART" with its palette,
+    /// that have not been measured, as `picture` would one by one. One that can't be read is
+    /// left for `picture` to report.
+    void measureAll(const std::vector<std::pair<std::string, Palette>>& wanted);
 
 private:
     class Picture;
     struct Drawing;
+
+    const SvgFile& fileOf(const std::string& name);
 
     std::filesystem::path folder_;
     std::map<std::string, SvgFile> files_;

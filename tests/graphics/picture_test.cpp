@@ -51,5 +51,30 @@ TEST_F(Pictures, APartKeepsWhatItRefersToMirroredTurnedAndRecoloured) {
     EXPECT_EQ(middlePixel("translucent", {{"fur", "#00f"}}, {0, 1, -1, 0}), 0x80000080);
 }
 
+TEST_F(Pictures, PicturesMeasuredTogetherAreMeasuredAsEachAloneAndAFaultWaitsForItsPicture) {
+    const std::vector<std::string> parts{"solid", "translucent", "hidden", "turned", "clipped"};
+    std::vector<std::pair<std::string, Palette>> wanted{{"missing.svg", {}},
+                                                        {"parts.svg#none", {}}};
+    for (const std::string& part : parts) {
+        wanted.emplace_back("parts.svg#" + part, Palette{{"fur", "#00f"}});
+    }
+    library.measureAll(wanted);
+
+    PictureLibrary alone{folder.path()};
+    for (const std::string& part : parts) {
+        SCOPED_TRACE(part);
+        const std::string name = "parts.svg#" + part;
+        EXPECT_NE(library.measuredPicture(name, {}), nullptr);
+        const Rect together = library.picture(name, {})->bounds();
+        const Rect single = alone.picture(name, {})->bounds();
+        EXPECT_EQ(together.x, single.x);
+        EXPECT_EQ(together.y, single.y);
+        EXPECT_EQ(together.width, single.width);
+        EXPECT_EQ(together.height, single.height);
+    }
+    EXPECT_THROW(library.picture("missing.svg", {}), std::runtime_error);
+    EXPECT_THROW(library.picture("parts.svg#none", {}), std::runtime_error);
+}
+
 } // namespace
 } // namespace pawkeep

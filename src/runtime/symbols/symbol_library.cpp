@@ -169,6 +169,35 @@ std::vector<std::string> SymbolLibrary::check() {
     return {faults.begin(), faults.end()};
 }
 
+void SymbolLibrary::measureFirstFrame(std::string_view name) {
+    PictureList pictures;
+    try {
+        collectShown(symbol(name), 1, {}, 0, pictures);
+    } catch (const SymbolError&) {
+        // What was found before the fault is still worth measuring.
+    }
+    pictures_.measureAll(pictures);
+}
+
+// As a timeline shows them: a placement's own palette over the one of the clip that holds it.
+void SymbolLibrary::collectShown(const Symbol& symbol, int frame, const Palette& outer, int depth,
+                                 PictureList& pictures) {
+    constexpr int kDeepest = 8;
+    for (const Placement& placement : symbol.placements) {
+        if (!placement.shownOn(frame) || placement.figure) {
+            continue;
+        }
+        Palette palette = placement.palette;
+        palette.insert(outer.begin(), outer.end());
+        if (placement.kind == Placement::Kind::picture) {
+            pictures.emplace_back(placement.source, std::move(palette));
+        } else if (placement.kind == Placement::Kind::clip && depth < kDeepest) {
+            collectShown(symbolOf(placement), firstFrameOf(placement), palette, depth + 1,
+                         pictures);
+        }
+    }
+}
+
 void SymbolLibrary::check(const Symbol& symbol, std::vector<const Symbol*>& holders,
                           std::set<const Symbol*>& done) {
     if (!done.insert(&symbol).second) {

@@ -41,6 +41,11 @@ public:
     /// sheets are left out: only the tools show them, and they hold most of the placements.
     bool prepareNext();
 
+    /// Measures on all cores the pictures that a symbol shows on its first frame, and those of the
+    /// clips there, on theirs: what a new clip of it would measure one by one. A fault waits for
+    /// the clip that shows it.
+    void measureFirstFrame(std::string_view name);
+
     /// Reads everything, pictures included, and gives each fault once.
     std::vector<std::string> check();
 
@@ -55,6 +60,9 @@ private:
     void add(const Statement& statement);
     void check(const Symbol& symbol, std::vector<const Symbol*>& holders,
                std::set<const Symbol*>& done);
+    using PictureList = std::vector<std::pair<std::string, Palette>>;
+    void collectShown(const Symbol& symbol, int frame, const Palette& outer, int depth,
+                      PictureList& pictures);
 
     std::vector<std::vector<SourceLine>> files_;
     Expander expander_;
