@@ -1,15 +1,12 @@
 #include "graphics/picture_library.h"
 
+#include "graphics/all_cores.h"
 #include "graphics/shape_mask.h"
 #include "graphics/svg_raster.h"
 
-#include <algorithm>
-#include <atomic>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 
 namespace pawkeep {
 
@@ -61,24 +58,6 @@ namespace {
 std::string excerptOf(const SvgFile& file, const std::string& name) {
     const std::size_t hash = name.find('#');
     return file.excerpt(hash == std::string::npos ? "" : name.substr(hash + 1));
-}
-
-/// Runs `task` for each index from 0 to `count` on as many threads as help.
-void onAllCores(std::size_t count, const std::function<void(std::size_t)>& task) {
-    constexpr std::size_t kMostThreads = 8;
-    std::atomic<std::size_t> next = 0;
-    const auto take = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            task(index);
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(std::thread::hardware_concurrency(), 1U), kMostThreads, count});
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < threads) {
-        helpers.emplace_back(take);
-    }
-    take();
 }
 
 } // namespace

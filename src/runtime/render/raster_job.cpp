@@ -1,18 +1,16 @@
 #include "runtime/render/raster_job.h"
 
+#include "graphics/all_cores.h"
 #include "runtime/callback.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
-#include <thread>
 
 namespace pawkeep {
 namespace {
 
 /// A large picture is cut into bands of about this many pixels. Each band reads the drawing anew.
 constexpr int kBandPixels = 130000;
-constexpr std::size_t kMostThreads = 8;
 
 struct Band {
     const RasterJob* job;
@@ -71,21 +69,9 @@ std::vector<std::runtime_error> fillSheets(const std::vector<RasterJob>& jobs) {
                           ? own
                           : shared);
     }
-    std::atomic<std::size_t> next = 0;
-    const auto takeShared = [&] {
-        for (std::size_t index = next++; index < shared.size(); index = next++) {
-            shared[index].run();
-        }
-    };
-    std::vector<std::jthread> workers;
-    static const std::size_t threads =
-        std::min<std::size_t>(std::thread::hardware_concurrency(), kMostThreads);
-    while (workers.size() + 1 < std::min(threads, shared.size())) {
-        workers.emplace_back(takeShared);
-    }
-    std::ranges::for_each(own, &Band::run);
-    takeShared();
-    workers.clear();
+    onAllCores(
+        shared.size(), [&](std::size_t index) { shared[index].run(); },
+        [&] { std::ranges::for_each(own, &Band::run); });
 
     for (const RasterJob& job : jobs) {
         job.sheet->opaque = job.sheet->pixels.opaque();
