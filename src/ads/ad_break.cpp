@@ -10,7 +10,7 @@ void AdBreak::showInterstitial(const Owner* owner, Callback goOn) {
         goOn();
         return;
     }
-    begin(AdEvents::SCREEN_DISMISSED, whileAlive(owner, std::move(goOn)));
+    begin(AdEvents::SCREEN_DISMISSED, whileAlive(owner, std::move(goOn)), [] { return true; });
     adMob_.showInterstitialAd(true);
 }
 
@@ -19,8 +19,11 @@ void AdBreak::showRewarded(const Owner* owner, OnRewardEnd goOn) {
         goOn(false);
         return;
     }
+    // Events say not which request they answer: while the video is up, a failure is another
+    // format's, such as a preload refused at the cap, and ending then would cost the reward.
     begin(AdEvents::REWARDED_CLOSED,
-          whileAlive(owner, [this, goOn = std::move(goOn)] { goOn(adMob_.didReceiveReward()); }));
+          whileAlive(owner, [this, goOn = std::move(goOn)] { goOn(adMob_.didReceiveReward()); }),
+          [this] { return !adMob_.isRewardAdShowing(); });
     adMob_.showRewardAd();
 }
 
@@ -29,13 +32,17 @@ bool AdBreak::canBegin() const {
     return adMob_.isSupported() && adMob_.showAds() && !goOn_;
 }
 
-void AdBreak::begin(const char* closeEvent, Callback goOn) {
+void AdBreak::begin(const char* closeEvent, Callback goOn, std::function<bool()> failureIsOurs) {
     goOn_ = std::move(goOn);
     host_.activateSound(false);
     host_.setPreloaderActive(true);
-    for (const char* type : {closeEvent, AdEvents::FAILED_LOAD}) {
-        adMob_.addEventListener(type, &waiting_, [this] { end(); });
-    }
+    adMob_.addEventListener(closeEvent, &waiting_, [this] { end(); });
+    adMob_.addEventListener(AdEvents::FAILED_LOAD, &waiting_,
+                            [this, failureIsOurs = std::move(failureIsOurs)] {
+                                if (failureIsOurs()) {
+                                    end();
+                                }
+                            });
 }
 
 void AdBreak::end() {

@@ -23,7 +23,8 @@ public:
 
 private:
     bool canBegin() const;
-    void begin(const char* closeEvent, Callback goOn);
+    /// `failureIsOurs` tells whether a "FAILED_LOAD" answers this break's request.
+    void begin(const char* closeEvent, Callback goOn, std::function<bool()> failureIsOurs);
     void end();
 
     AdsHost& host_;

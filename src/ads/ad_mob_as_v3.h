@@ -43,6 +43,9 @@ public:
     void showRewardAd() { rewarded_.show(); }
     /// Whether the last request earned its reward.
     bool didReceiveReward() const { return rewarded_.didReceiveReward(); }
+    /// Whether a rewarded ad is being shown and has not yet closed or failed. Meanwhile a
+    /// "FAILED_LOAD" comes from another format.
+    bool isRewardAdShowing() const { return rewarded_.isShowing(); }
     /// By the wrapper's own record, and by asking the network.
     bool didRewardAdLoaded() const { return rewarded_.didLoad(); }
     bool isRewardAdLoaded() const { return rewarded_.isLoaded(); }

@@ -145,6 +145,7 @@ void RewardedAd::show() {
         session_.send(AdEvents::FAILED_LOAD);
     } else if (ad_ && ad_->isLoaded() && session_.mayShow()) {
         adLog("Show ", wording_.requested, " Ad");
+        showing_ = true;
         ad_->show();
     } else {
         refuse();
@@ -180,6 +181,7 @@ void RewardedAd::onRewardEarned(int amount, const std::string& type) {
 
 void RewardedAd::onDismissed() {
     adLog(wording_.closed);
+    showing_ = false;
     session_.send(wording_.events.closed);
     loaded_ = false;
     session_.allowAds();
@@ -190,6 +192,7 @@ void RewardedAd::onDismissed() {
 void RewardedAd::onFailedToShow(int code) {
     adLog("ERROR receiving ", wording_.shown, " Ad, error code: '", code, "'");
     rewarded_ = false;
+    showing_ = false;
     session_.send(wording_.events.failed);
     // The failed one is spent. Without another, nothing could be unlocked for the rest of the run.
     loaded_ = false;

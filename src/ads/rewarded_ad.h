@@ -25,6 +25,8 @@ public:
     bool isLoaded() const;
     bool didLoad() const { return loaded_; }
     bool didReceiveReward() const { return rewarded_; }
+    /// From the call that shows it until its own close or failure to show.
+    bool isShowing() const { return showing_; }
     Kind kind() const { return kind_; }
     FullScreenAd* ad() const { return ad_.get(); }
 
@@ -50,6 +52,7 @@ private:
     bool loaded_ = false;
     /// Always tells of the last request alone.
     bool rewarded_ = false;
+    bool showing_ = false;
     std::unique_ptr<FullScreenAd> ad_;
 };
 

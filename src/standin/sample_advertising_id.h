@@ -5,14 +5,15 @@
 
 namespace pawkeep::standin {
 
-/// The advertising identifier of a sample device.
+/// The advertising identifier of a sample device. It answers as an Android phone does: that needs
+/// no prompt, so tracking is authorised and the identifier comes with limit-ad-tracking off.
 class SampleAdvertisingId : public AdvertisingIdService, public Owner {
 public:
     static constexpr double kDelay = 200;
 
     struct Device {
         bool supported = true;
-        Authorisation status = Authorisation::notDetermined;
+        Authorisation status = Authorisation::authorised;
         /// Its answer carries no identifier.
         bool fails = false;
         /// It never answers.

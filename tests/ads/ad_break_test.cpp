@@ -41,6 +41,14 @@ Step startWithout(AdFormat format) {
     };
 }
 
+void reachTheInterstitialCap(Ads& ads) {
+    ads.start();
+    for (int shown = 0; shown < 8; ++shown) {
+        ads.adMob->showInterstitialAd(true);
+        ASSERT_TRUE(sitThroughInterstitial(ads));
+    }
+}
+
 TEST(AdBreak, GoesOnOnceHoweverAnInterstitialEnds) {
     const Ending endings[] = {
         {.name = "closed", .succeeds = true},
@@ -70,15 +78,7 @@ TEST(AdBreak, GoesOnOnceHoweverAnInterstitialEnds) {
                  ads.leaveAndReturn(20000);
              },
          .succeeds = true},
-        {.name = "over the cap",
-         .before =
-             [](Ads& ads) {
-                 ads.start();
-                 for (int shown = 0; shown < 8; ++shown) {
-                     ads.adMob->showInterstitialAd(true);
-                     ASSERT_TRUE(sitThroughInterstitial(ads));
-                 }
-             }},
+        {.name = "over the cap", .before = reachTheInterstitialCap},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -140,6 +140,33 @@ TEST(AdBreak, GrantsOnlyARewardEarnedInThatShowing) {
         ending.during(ads);
         expectAllRestored(ads);
         EXPECT_THAT(answers, testing::ElementsAre(ending.succeeds));
+    }
+}
+
+// The network watcher's preload is refused at the cap with "FAILED_LOAD", which says not which
+// request it answers.
+TEST(AdBreak, KeepsARewardedBreakUpThroughAnotherFormatsFailure) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "closed early");
+        Ads ads;
+        reachTheInterstitialCap(ads);
+        ads.waitOutGuard();
+        std::vector<bool> answers;
+        ads.adBreak->showRewarded(&ads.caller, [&](bool earned) { answers.push_back(earned); });
+        ads.wait(1000);
+        ads.takeEvents();
+        ads.adMob->loadInterstitialAd(false, 0, true);
+        EXPECT_THAT(ads.takeEvents(), testing::ElementsAre("FAILED_LOAD"));
+        EXPECT_THAT(answers, testing::IsEmpty());
+        EXPECT_FALSE(ads.host.soundOn);
+        EXPECT_TRUE(ads.host.focusLossExpected);
+        if (watched) {
+            EXPECT_TRUE(watchRewardedAd(ads));
+        } else {
+            ads.tap("close");
+        }
+        expectAllRestored(ads);
+        EXPECT_THAT(answers, testing::ElementsAre(watched));
     }
 }
 

@@ -1,7 +1,8 @@
+#include "app/settings.h"
 #include "privacy/privacy_policy.h"
 #include "standin/local_server.h"
-#include "standin/sample_advertising_id.h"
 #include "standin/sample_consent_form.h"
+#include "standin/server_file.h"
 #include "startup/advert_consent.h"
 #include "startup/boot_up.h"
 #include "support/consent_answers.h"
@@ -9,6 +10,9 @@
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
 
 namespace pawkeep::test {
 namespace {
@@ -51,11 +55,6 @@ struct StartingGame : TestGame {
         return found;
     }
 
-    standin::SampleAdvertisingId& identifiers() {
-        return dynamic_cast<standin::SampleAdvertisingId&>(
-            runtime().services().get<AdvertisingIdService>());
-    }
-
     Owner counter;
     int acquired = 0;
 };
@@ -84,7 +83,6 @@ TEST(FirstStart, AsAChildTreatsThePlayerAsAChildEverywhere) {
 
 TEST(FirstStart, AsAGrownUpAllowsAdvertisementsByInterestWhenTheyAreChosen) {
     StartingGame game;
-    game.identifiers().device().status = AdvertisingIdService::Authorisation::authorised;
     game.start();
     ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
     answerAsAdult(game, true);
@@ -102,6 +100,80 @@ TEST(FirstStart, AsAGrownUpAllowsAdvertisementsByInterestWhenTheyAreChosen) {
     // The popups alone gathered consent, so their answer stands for the publisher's TCF flags.
     EXPECT_TRUE(AdvertConsent::instance().selectPersonalisedAdsSupported());
     EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);
+}
+
+/// The local server's script, as a server of that region sends it.
+void serveScriptOfRegion(StartingGame& game, const std::string& region) {
+    std::string script =
+        standin::serverFile(resourceFolder() / "assets" / "server" / "consent" / "script.txt");
+    const std::string local = "str_country=str_EU";
+    script.replace(script.find(local), local.size(), "str_country=str_" + region);
+    game.server().route("/consent.php", [script](const standin::ServerRequest& request) {
+        const bool report =
+            request.query.get("int_callback") || !request.query.get("application_id");
+        return standin::ServerResponse{.body = report ? "ok" : script};
+    });
+}
+
+/// What the publisher keeps about the device and its own lists; "list_" stands for its list file.
+const std::set<std::string> kPublisherFiles = {"VelMora_data.json", "data.jst", "list_",
+                                               "info.jsn",          "ico.ibm",  "support.tss"};
+
+std::set<std::string> publisherFilesIn(const std::filesystem::path& folder) {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("list_") && name.ends_with(".jsn")) {
+            name = "list_";
+        }
+        if (kPublisherFiles.contains(name)) {
+            found.insert(name);
+        }
+    }
+    return found;
+}
+
+enum class Answer { child, yes, no };
+
+struct Player {
+    const char* who;
+    const char* region;
+    Answer answer;
+    bool followed;
+};
+
+// The phone's identifier comes as Android gives it, so the answer and the region alone decide.
+TEST(FirstStart, FollowsInterestsAsFarAsTheAnswerAndTheRegionAllow) {
+    const Player players[] = {
+        {"a grown-up outside the EU who says yes", "US", Answer::yes, true},
+        {"a grown-up in the EU who says yes", "EU", Answer::yes, true},
+        {"a grown-up in the EU who says no", "EU", Answer::no, false},
+        {"a child in the EU", "EU", Answer::child, false},
+    };
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.who);
+        StartingGame game;
+        serveScriptOfRegion(game, player.region);
+        game.start();
+        ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
+        if (player.answer == Answer::child) {
+            answerAsChild(game);
+        } else {
+            answerAsAdult(game, player.answer == Answer::yes);
+        }
+        ASSERT_TRUE(game.settles());
+        game.frames(2);
+        EXPECT_EQ(BootUp::instance().isIBA(), player.followed);
+        EXPECT_EQ(BootUp::instance().approximativeRegion(), player.region);
+        const MovieClip* asked = game.stage().find("standin");
+        EXPECT_EQ(asked != nullptr && asked->symbolName() == "SamplePushPrompt", player.followed);
+
+        ASSERT_TRUE(game.reachesStartPage());
+        // Long enough for the publisher's lists and icons to come.
+        game.wait(8000);
+        EXPECT_EQ(publisherFilesIn(game.folder.path()),
+                  player.followed ? kPublisherFiles : std::set<std::string>{});
+    }
 }
 
 TEST(SecondStart, ReplaysTheStoredScriptWithoutAskingTheServer) {
