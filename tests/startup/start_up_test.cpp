@@ -126,6 +126,44 @@ TEST(SecondStart, ReplaysTheStoredScriptWithoutAskingTheServer) {
     EXPECT_TRUE(second.reachesStartPage());
 }
 
+/// A server whose script request gets this script; reports get "ok".
+void serveScript(StartingGame& game, std::string script) {
+    game.server().route("/consent.php", [script](const standin::ServerRequest& request) {
+        return standin::ServerResponse{.body = request.query.get("application_id") ? script : "ok"};
+    });
+}
+
+bool scriptRequested(StartingGame& game) {
+    return std::ranges::any_of(game.server().received("/consent.php"), [](const auto& request) {
+        return request.query.get("application_id").has_value();
+    });
+}
+
+// A stored answer other than 1 lets start-up go on at once; the server's script, which comes
+// after, shows nothing because the answer is set, and must leave that answer alone.
+TEST(SecondStart, KeepsAStoredAnswerThatTheServersScriptLeavesAlone) {
+    TemporaryFolder folder;
+    {
+        StartingGame first({.dataFolder = folder.path()});
+        serveScript(first, "onStart:'int_agree=0; int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; "
+                           "str_country=str_EU; int_fundingchoice=0; goto=game;'");
+        first.start();
+        ASSERT_TRUE(first.settles());
+    }
+    StartingGame second({.dataFolder = folder.path()});
+    second.start();
+    ASSERT_TRUE(second.settles());
+    ASSERT_TRUE(second.waitUntil([&] { return scriptRequested(second); }, kPatience));
+    second.wait(2000);
+    EXPECT_EQ(second.log.count("the default takes over"), 0);
+    EXPECT_EQ(second.value("int_agree"), ConsentValue(0));
+    EXPECT_FALSE(BootUp::instance().isCoppa() || BootUp::instance().isCoppaEU() ||
+                 BootUp::instance().isCoppaWR());
+    EXPECT_EQ(BootUp::instance().approximativeRegion(), "EU");
+    EXPECT_EQ(second.acquired, 1);
+    EXPECT_TRUE(second.reachesStartPage());
+}
+
 TEST(FirstStart, OfflineTakesTheMostRestrictiveDefault) {
     StartingGame game({.offline = true});
     game.start();
