@@ -252,6 +252,11 @@ void CtrlEU::removeCurrentPopup() {
 }
 
 void CtrlEU::passFrame() {
+    // Checked here, outside every run, once the popup's elements and start commands are done.
+    if (!offersAWayOn()) {
+        reportDeadEnd();
+        return;
+    }
     std::vector<Entry> snapshot = table_;
     try {
         for (const Entry& entry : snapshot) {
@@ -269,9 +274,34 @@ void CtrlEU::passFrame() {
 
 void CtrlEU::afterFailure(const script::Failure& failure, std::string_view where) {
     traceFailure(where, failure);
-    if (showingPopup() && table_.size() == 1) {
-        host_.onDeadEnd();
+    if (showingPopup() && !offersAWayOn()) {
+        reportDeadEnd();
     }
+}
+
+bool CtrlEU::offersAWayOn() const {
+    const auto shown = [this](const DisplayObject& element) {
+        for (const DisplayObject* object = &element; object != this; object = object->parent()) {
+            if (object == nullptr || !object->visible()) {
+                return false;
+            }
+        }
+        return element.mouseEnabled();
+    };
+    return std::ranges::any_of(table_, [&](const Entry& entry) {
+        const OrvEf* element = entry.element.get();
+        return element != nullptr &&
+               (!element->onEf().empty() || (element->offersPress() && shown(*element)));
+    });
+}
+
+void CtrlEU::reportDeadEnd() {
+    if (deadEndReported_ == generation_) {
+        return;
+    }
+    deadEndReported_ = generation_;
+    trace("\t!!!\t[CtrlEU]:the popup offers nothing to press");
+    host_.onDeadEnd();
 }
 
 void CtrlEU::gotoGame() {

@@ -86,6 +86,30 @@ TEST(ConsentPopups, ReportADeadEndWhenAGotoFindsNoPopup) {
     EXPECT_GT(bench.log.count("\t!!!\t[CtrlEU]:findBody >> no key in arr popup_none"), 0);
 }
 
+// Once its elements are made and their start commands have run, a popup must offer a way on.
+TEST(ConsentPopups, ReportOnceAPopupThatOffersNothingToPress) {
+    struct Case {
+        const char* elements;
+        int deadEnds;
+    };
+    for (const Case& popup : {
+             // An element of no known kind after a text ends the building.
+             Case{"txt_a:{ text:'Hello', x:'0', y:'0' } zzz_b:{ x:'0' }", 1},
+             // Gotos that recurse past the depth guard leave one invisible element.
+             Case{"ctrl_a:{ onStart:'goto=popup_test;' }", 1},
+             Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;', visible:'' }", 1},
+             Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;' }", 0},
+             Case{"txt_a:{ text:'Read <a onPress=[goto=privacy;]>this</a> now' }", 0},
+             Case{"ctrl_a:{ onEf:'int_frames=1;' }", 0},
+             Case{"agebtns9_age:{ }", 0},
+         }) {
+        PopupBench bench;
+        bench.show(popup.elements);
+        bench.frames(3);
+        EXPECT_EQ(bench.host.deadEnds, popup.deadEnds) << popup.elements;
+    }
+}
+
 TEST(ConsentPopups, StopBuildingAPopupThatAnotherReplaced) {
     PopupBench bench;
     bench.ctrl->parse("popup_group:{ p1:{ ctrl_a:{ onStart:'goto=p2;' } ctrl_late:{ } } "

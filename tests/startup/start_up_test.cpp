@@ -209,6 +209,35 @@ TEST(FirstStart, FromAReplyThatShowsNothingFallsBackToTheDefault) {
     EXPECT_TRUE(game.reachesStartPage());
 }
 
+// Half a popup, with nothing to press, is no way to the game: before consent is settled the
+// default takes over; afterwards the shade comes down and the answers stand.
+TEST(ConsentPopups, ThatOfferNothingToPressNeverLeaveAShadedScreen) {
+    constexpr const char* kBroken = "txt_a:{ text:'Hello', x:'0', y:'0' } zzz_b:{ x:'0' }";
+    {
+        StartingGame game;
+        serveScript(game, "popup_group:{ popup_a:{ " + std::string(kBroken) + " } }");
+        game.start();
+        ASSERT_TRUE(game.settles());
+        EXPECT_EQ(game.acquired, 1);
+        EXPECT_TRUE(BootUp::instance().isCoppa());
+        EXPECT_FALSE(consentPopupIsUp(game));
+    }
+    StartingGame game;
+    serveScript(game, "btnMainConsent.scaleX:'1', onStart:' int_fundingchoice=0; ', popup_group:{ "
+                      "popup_a:{ btn_go:{ onPress:'int_agree=1; goto=game;' } } "
+                      "popup_parents_flag:{ " +
+                          std::string(kBroken) + " } }");
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
+    game.tap("btn_go");
+    ASSERT_TRUE(game.settles());
+    PrivacyPolicy::INS().ctrlEU()->showSettings();
+    game.frames(2);
+    EXPECT_FALSE(PrivacyPolicy::INS().ctrlEU()->showingPopup());
+    EXPECT_EQ(game.value("int_agree"), ConsentValue(1));
+    EXPECT_EQ(game.value("int_fundingchoice"), ConsentValue(0));
+}
+
 TEST(ConsentReport, EncodesWhatWouldChangeItsFields) {
     StartingGame game;
     game.server().route("/consent.php", [](const standin::ServerRequest& request) {
