@@ -196,6 +196,45 @@ TEST(FirstStart, FromAServerThatHangsTakesTheDefaultOnTheHundredAndFiftyFirstFra
     EXPECT_TRUE(game.reachesStartPage());
 }
 
+/// The publisher's authentication request, once it has been sent.
+std::optional<standin::ServerRequest> authentication(StartingGame& game) {
+    for (standin::ServerRequest& request : game.server().received("/index.php")) {
+        if (request.query.get("r") == "getAuth/index") {
+            return std::move(request);
+        }
+    }
+    return std::nullopt;
+}
+
+// However the consent server fails, the default leaves the region unset, and a child of unknown
+// region keeps nothing on the device, sends no list of games and is asked nothing.
+TEST(FirstStart, FromAFailingServerSharesNothingOfAChild) {
+    const std::pair<const char*, standin::Fault> faults[] = {
+        {"500", standin::Fault::wrong(500)},
+        {"garbage", standin::Fault::wrong(200, "\x01\x02 not a script")},
+        {"nothing", standin::Fault::wrong(200)},
+        {"a hang", standin::Fault::hanging()},
+        {"a reply cut short", standin::Fault::truncated()},
+        {"a redirect", standin::Fault::wrong(302)},
+    };
+    for (const auto& [name, fault] : faults) {
+        StartingGame game;
+        game.server().setFault("/consent.php", fault);
+        game.start();
+        ASSERT_TRUE(game.settles()) << name;
+        EXPECT_FALSE(BootUp::instance().approximativeRegion()) << name;
+        const AdvertConsent& consent = AdvertConsent::instance();
+        EXPECT_FALSE(consent.storageSupported() || consent.createPersonalisedAdsSupported() ||
+                     consent.selectPersonalisedAdsSupported())
+            << name;
+        ASSERT_TRUE(game.waitUntil([&] { return authentication(game).has_value(); }, kPatience))
+            << name;
+        EXPECT_EQ(authentication(game)->query.get("installed_games"), "null") << name;
+        EXPECT_GT(game.log.count("[NPushNotification] selectPersonalisedAdsSupported : "), 0);
+        EXPECT_EQ(game.log.count("[NPushNotification] Authorization Changed"), 0) << name;
+    }
+}
+
 // A captive portal's page shows no popup and never reaches the game.
 TEST(FirstStart, FromAReplyThatShowsNothingFallsBackToTheDefault) {
     StartingGame game;
