@@ -170,8 +170,11 @@ void CtrlEU::fitPopups() {
     // Applied once, so that a second script does not grow the popups again.
     if (!fitted_) {
         fitted_ = true;
-        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale());
         const double screenAspect = static_cast<double>(screen.screenWidth) / screen.screenHeight;
+        // On a screen narrower than the design stage the popups would run off its sides: both
+        // axes shrink alike, so that what fits the design stage fits this screen too.
+        const double narrower = std::min(1.0, screenAspect / aspectStageWH);
+        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale() * narrower);
         curPopUp_->setScaleX(curPopUp_->scaleY() * aspectStageWH / screenAspect);
         curPopUp_->setX(curPopUp_->x() * curPopUp_->scaleX());
     }

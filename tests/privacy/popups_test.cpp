@@ -8,6 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr double kStageWidth = 1280;
+constexpr double kStageHeight = 768;
+
 std::vector<std::string> childNames(const Sprite& sprite) {
     std::vector<std::string> names;
     for (const auto& child : sprite.children()) {
@@ -75,6 +78,27 @@ TEST(ConsentPopups, FitTheScreenOnceWhateverTheNumberOfScripts) {
     EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleX(), 1.115625);
     bench.show("ctrl_a:{ }");
     EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleY(), 1.19);
+}
+
+// From 4:3 to 21:9 a card as wide as the local server's stays whole on the stage, undistorted.
+TEST(ConsentPopups, FitWholeOnScreensFromFourByThreeToTwentyOneByNine) {
+    for (const WindowSize size : {WindowSize{1024, 768}, WindowSize{1280, 800},
+                                  WindowSize{1280, 768}, WindowSize{2560, 1080}}) {
+        PopupBench bench({.size = size});
+        bench.show("pic_bg:{ defPic:'BmpBgHoney', x:'-440', y:'-290' }");
+        const OrvPopup& popup = bench.ctrl->curPopUp();
+        const Rect card = bench.element("pic_bg").stageBounds();
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        // Not shrunk more than a 4:3 screen needs.
+        EXPECT_GT(card.height, 0.7 * kStageHeight) << where;
+        EXPECT_GE(card.x, 0) << where;
+        EXPECT_LE(card.x + card.width, kStageWidth) << where;
+        EXPECT_GE(card.y, 0) << where;
+        EXPECT_LE(card.y + card.height, kStageHeight) << where;
+        const double screenAspect = static_cast<double>(size.width) / size.height;
+        EXPECT_DOUBLE_EQ(popup.scaleX() / popup.scaleY(), bench.ctrl->aspectStageWH / screenAspect)
+            << where;
+    }
 }
 
 // A press that leads nowhere must not leave the child on a dead screen.
