@@ -65,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first ten characters count.
         Row{"EU", false, "0", "00000000001111", false, {false, false, false, false}}));
 
+// The consent form's request says that a child is under the age of consent wherever the GDPR
+// applies to the child, an unknown region included.
+TEST(ConsentFormRequest, TagsAChildInTheEuOrOfUnknownRegionAsUnderAge) {
+    for (const auto& [region, tagged] :
+         {std::pair<const char*, bool>{"EU", true}, {nullptr, true}, {"US", false}}) {
+        ConsentBench bench;
+        if (region != nullptr) {
+            bench.set("str_country", std::string(region));
+        }
+        bench.set("int_coppa", 1);
+        AdvertConsent::init();
+        AdvertConsent::instance().loadConsent(3);
+        EXPECT_EQ(bench.log.count("setTagForUnderAgeOfConsent() : true"), tagged ? 1 : 0)
+            << (region != nullptr ? region : "unset");
+    }
+}
+
 TEST(AdvertConsentFlags, TakeTheFirstTenCharactersOfAKey) {
     const AdvertConsent::Flags flags = AdvertConsent::flagsOf("1011x");
     EXPECT_THAT(flags, testing::ElementsAre(true, false, true, true, false, false, false, false,
