@@ -170,8 +170,11 @@ void CtrlEU::fitPopups() {
     // Applied once, so that a second script does not grow the popups again.
     if (!fitted_) {
         fitted_ = true;
-        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale());
         const double screenAspect = static_cast<double>(screen.screenWidth) / screen.screenHeight;
+        // On a screen narrower than the design stage the popups would run off its sides: both
+        // axes shrink alike, so that what fits the design stage fits this screen too.
+        const double narrower = std::min(1.0, screenAspect / aspectStageWH);
+        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale() * narrower);
         curPopUp_->setScaleX(curPopUp_->scaleY() * aspectStageWH / screenAspect);
         curPopUp_->setX(curPopUp_->x() * curPopUp_->scaleX());
     }
@@ -252,6 +255,11 @@ void CtrlEU::removeCurrentPopup() {
 }
 
 void CtrlEU::passFrame() {
+    // Checked here, outside every run, once the popup's elements and start commands are done.
+    if (!offersAWayOn()) {
+        reportDeadEnd();
+        return;
+    }
     std::vector<Entry> snapshot = table_;
     try {
         for (const Entry& entry : snapshot) {
@@ -269,9 +277,34 @@ void CtrlEU::passFrame() {
 
 void CtrlEU::afterFailure(const script::Failure& failure, std::string_view where) {
     traceFailure(where, failure);
-    if (showingPopup() && table_.size() == 1) {
-        host_.onDeadEnd();
+    if (showingPopup() && !offersAWayOn()) {
+        reportDeadEnd();
     }
+}
+
+bool CtrlEU::offersAWayOn() const {
+    const auto shown = [this](const DisplayObject& element) {
+        for (const DisplayObject* object = &element; object != this; object = object->parent()) {
+            if (object == nullptr || !object->visible()) {
+                return false;
+            }
+        }
+        return element.mouseEnabled();
+    };
+    return std::ranges::any_of(table_, [&](const Entry& entry) {
+        const OrvEf* element = entry.element.get();
+        return element != nullptr &&
+               (!element->onEf().empty() || (element->offersPress() && shown(*element)));
+    });
+}
+
+void CtrlEU::reportDeadEnd() {
+    if (deadEndReported_ == generation_) {
+        return;
+    }
+    deadEndReported_ = generation_;
+    trace("\t!!!\t[CtrlEU]:the popup offers nothing to press");
+    host_.onDeadEnd();
 }
 
 void CtrlEU::gotoGame() {

@@ -75,6 +75,7 @@ public:
 
     // What the interpreter asks of its host.
     double popupScale() const override { return popupSize; }
+    /// Also start-up's way in when a stored answer settles consent by itself.
     void allFormsClosed() override;
     void openPrivacyPage() override;
     std::string consentEndpoint() const override;

@@ -26,6 +26,12 @@ ConsentFormService* formService() {
     return service != nullptr && service->isSupported() ? service : nullptr;
 }
 
+// A child whose region is not known is taken to be in the GDPR region, so that the default is
+// the strictest; an explicit region outside the EU keeps its own rule.
+bool gdprAppliesTo(const std::optional<std::string>& region, bool child) {
+    return region == "EU" || (!region && child);
+}
+
 ApplicationServices* applicationServices() {
     ApplicationServices* services = runtime().services().find<ApplicationServices>();
     return services != nullptr && services->isSupported() ? services : nullptr;
@@ -66,7 +72,7 @@ AdvertConsent::AdvertConsent(std::optional<Token> token) {
     }
     const BootUp& boot = BootUp::instance();
     ageToConsent_ = !(boot.isCoppaWR() || boot.isCoppa() || boot.isCoppaEU());
-    gdprSupported_ = boot.approximativeRegion() == "EU";
+    gdprSupported_ = gdprAppliesTo(boot.approximativeRegion(), !ageToConsent_);
     allEnabled_ = !gdprSupported_ && ageToConsent_;
     loadTFCSettings();
     if (!isSupported()) {
@@ -111,7 +117,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
         return;
     }
     ConsentFormService::Parameters parameters;
-    if (BootUp::instance().approximativeRegion() == "EU" && !ageToConsent_) {
+    if (!ageToConsent_ && gdprAppliesTo(BootUp::instance().approximativeRegion(), true)) {
         parameters.underAgeOfConsent = true;
         consentLog("[AdvertConsent] ", "setTagForUnderAgeOfConsent() : ", true);
     }

@@ -155,8 +155,10 @@ void BootUp::initRoot() {
     privacy.show_EUbar = false;
     platform_.emplace();
     privacy.setGlobalValue("str_os", platform_->platformOS());
+    // A stored answer settles consent without waiting for the server. It goes through the
+    // facade, so that a script that arrives later and shows nothing leaves the answer standing.
     if (!isUnset(privacy.getGlobalValue("int_agree"))) {
-        hndFormsClosed();
+        privacy.allFormsClosed();
     }
 }
 

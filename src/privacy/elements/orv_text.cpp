@@ -234,6 +234,10 @@ script::Scriptable* OrvText::object(std::string_view member) {
     return OrvEf::object(member);
 }
 
+bool OrvText::offersPress() const {
+    return btn_ && btn_->parent() == this && btn_->offersPress();
+}
+
 void OrvText::dispose() {
     format_ = {.font = "_sans", .bold = true};
     setOutline(0, 0);
