@@ -5,6 +5,7 @@
 #include "hotel/rules/levels.h"
 #include "hotel/rules/pet.h"
 #include "hotel/sitter.h"
+#include "hotel/station_clips.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
 #include "runtime/text/text_field.h"
@@ -209,7 +210,7 @@ void HotelScreen::setAllisWin() {
     for (Station* station : childrenOf<Station>()) {
         if (station->petData && dynamic_cast<Mao*>(station) == nullptr) {
             if (MovieClip* inside = station->find("mc")) {
-                inside->gotoAndStop(2);
+                inside->gotoAndStop(kActivityEnds);
             }
         }
     }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kPoints = 100;
 
-constexpr int kStationFree = 1;
-constexpr int kStationBusy = 2;
-constexpr int kStationClosed = 3;
-
 constexpr const char* kTrashThrow = "throw";
 
 constexpr int kBubbleBlank = 1;
@@ -70,7 +66,7 @@ void HotelScreen::setTIP() {
         if (plan.type == MarkerType::door) {
             door().curTaskID = Toola11::kNobody;
         } else {
-            station.gotoAndStop(kStationClosed);
+            station.gotoAndStop(Station::kClosed);
             iosArr_.push_back(&marker);
         }
     }
@@ -149,7 +145,7 @@ void HotelScreen::useDevice(Station& station) {
         const std::shared_ptr<Pet> pet = std::move(station.petData);
         player_.holdPet(*hand, pet);
         playOnce("Yes");
-        station.gotoAndStop(kStationFree);
+        station.gotoAndStop(Station::kOpen);
         countTask();
         pet->Finish();
         if (isGet_) {
@@ -164,7 +160,7 @@ void HotelScreen::useDevice(Station& station) {
     station.petData = player_.release(*hand);
     station.isAnimate = true;
     Tool::values().chongwu2 = inPet(station.petData->SkillID());
-    station.gotoAndStop(kStationBusy);
+    station.gotoAndStop(Station::kBusy);
     station.addEventListener(ACTION_END, this, &HotelScreen::onActionEnd);
 }
 
@@ -215,7 +211,7 @@ void HotelScreen::throwAway() {
         picker.setVisible(true);
         picker.child("left").gotoAndStop(player_.held(Hand::left));
         picker.child("right").gotoAndStop(player_.held(Hand::right));
-        trash.gotoAndStop(kStationBusy);
+        trash.gotoAndStop(Station::kBusy);
     } else if (left || right) {
         playOnce("Dian");
         player_.release(left ? Hand::left : Hand::right);
@@ -296,11 +292,11 @@ void HotelScreen::resetAllIO() {
         pen->setVisible(false);
     }
     for (const char* name : kFoodStations) {
-        child(name).gotoAndPlay(kStationFree);
+        child(name).gotoAndPlay(Station::kOpen);
     }
     for (const char* name : kDeviceStations) {
         auto& station = child<Station>(name);
-        station.gotoAndStop(kStationFree);
+        station.gotoAndStop(Station::kOpen);
         station.petData = nullptr;
         station.isAnimate = false;
         station.removeEventListeners(ACTION_END, this);
