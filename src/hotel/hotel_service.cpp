@@ -302,7 +302,7 @@ void HotelScreen::resetAllIO() {
         station.removeEventListeners(ACTION_END, this);
     }
     Toola11& entrance = door();
-    entrance.gotoAndStop(1);
+    entrance.gotoAndStop(Toola11::kEmptyDoor);
     entrance.petData = nullptr;
     entrance.isAnimate = false;
 }
