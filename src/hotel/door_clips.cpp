@@ -94,11 +94,7 @@ public:
             stop();
             setTakesPointer(false);
         });
-        addFrameScript(2, [] {
-            MusicController& music = MusicController::getInstance();
-            music.stop("Jinde");
-            music.play("Jinde", 1);
-        });
+        addFrameScript(2, [] { MusicController::getInstance().playAfresh("Jinde"); });
     }
 };
 

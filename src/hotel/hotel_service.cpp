@@ -29,9 +29,7 @@ const char* const kFoodStations[] = {"btn0", "btn1", "btn2", "btn3"};
 const char* const kDeviceStations[] = {"btn4", "btn5", "btn6", "btn7", "btn8", "btn9"};
 
 void playOnce(const std::string& sound) {
-    MusicController& music = MusicController::getInstance();
-    music.stop(sound);
-    music.play(sound, 1);
+    MusicController::getInstance().playAfresh(sound);
 }
 
 } // namespace
