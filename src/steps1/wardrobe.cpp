@@ -23,9 +23,7 @@ int numberAfter(std::string_view name, std::size_t prefix) {
 }
 
 void restartClick() {
-    MusicController& music = MusicController::getInstance();
-    music.stop("DianJi");
-    music.play("DianJi", 1);
+    MusicController::getInstance().playAfresh("DianJi");
 }
 
 } // namespace
