@@ -48,8 +48,6 @@ private:
     void replay();
     void setButtonsVisible(bool visible);
 
-    void hoverSound(DisplayObject& button, Owner& owner);
-
     int souce_ = 0;
     int miaoshu_ = 200;
     TimerId timeID_ = 0;
