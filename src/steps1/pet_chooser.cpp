@@ -22,7 +22,7 @@ PetChooser::PetChooser(const ClipArt& art) : MovieClip(art) {
 void PetChooser::onLV33() {
     stop();
     std::vector<std::string> names;
-    for (int pet = 1; pet <= kPets; ++pet) {
+    for (int pet = 1; pet <= GameMain1::kPets; ++pet) {
         MovieClip& tile = child(tileName(pet));
         joinChildren(tile);
         tile.setButtonMode(true);
