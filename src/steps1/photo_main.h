@@ -22,8 +22,6 @@ public:
 
     /// The step counter: the number sent with the last NEXT_GAME.
     int souce() const { return souce_; }
-    /// The frames of `LV0` to `LV4` on the dressing screen.
-    const std::array<int, kLayers>& dvar() const { return dvar_; }
 
 private:
     // Step frames.
@@ -51,6 +49,7 @@ private:
     int souce_ = 0;
     int miaoshu_ = 200;
     TimerId timeID_ = 0;
+    /// The frames of `LV0` to `LV4` on the dressing screen.
     std::array<int, kLayers> dvar_{1, 1, 1, 1, 1};
     /// The taps of the step frame's Next and Skip.
     Owner stepButtons_;
