@@ -34,15 +34,6 @@ void Main::onConsentAcquire(Owner* owner, Callback callback) {
     BootUp::instance().addEventListener(BootUp::CONSENT_ACQUIRE, owner, std::move(callback));
 }
 
-void Main::hideLoadingBar() {
-    child("bar_content").setVisible(false);
-}
-
-void Main::showLoadingBar() {
-    child("bar_content").setVisible(true);
-    writeLoadingTexts();
-}
-
 void Main::makeNetworkWatcher() {
     networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
 }
