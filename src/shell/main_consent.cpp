@@ -1,5 +1,3 @@
-#include "ads/ad_mob_as_v3.h"
-#include "ads/network_info_state.h"
 #include "shell/main.h"
 #include "startup/advert_consent.h"
 #include "startup/boot_up.h"
@@ -32,10 +30,6 @@ bool Main::selectPersonalisedAdsSupported() const {
 
 void Main::onConsentAcquire(Owner* owner, Callback callback) {
     BootUp::instance().addEventListener(BootUp::CONSENT_ACQUIRE, owner, std::move(callback));
-}
-
-void Main::makeNetworkWatcher() {
-    networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
 }
 
 } // namespace pawkeep
