@@ -91,6 +91,8 @@ private:
     // main_consent.cpp
     void addBootUp();
     bool consentSettled() const;
+    /// Lets the publisher client ask the advertising consent, unless something else answers it.
+    void lendConsentToPublisher();
 
     // main_ads.cpp
     void setUpAds();
