@@ -74,6 +74,8 @@ public:
     RequestValues requestValues() const;
     /// Sends a report whose reply is only traced when it fails.
     void send(const HttpRequest& request, const std::string& what);
+    /// Traces a line of the client's own.
+    static void log(std::string_view line);
     void dispatch(const char* type);
 
     void start();
