@@ -1,6 +1,5 @@
 #include "platform/build_settings.h"
 #include "publisher/construct/banner.h"
-#include "publisher/utils/storage.h"
 #include "publisher/velmora.h"
 #include "runtime/runtime.h"
 #include "runtime/trace.h"
@@ -29,30 +28,6 @@ void Main::setUpPublisher() {
                             first);
     events.addEventListener(VelMora::MOREAPPS_DISMISSED, this, &Main::orvMoreAppsDismissed, first);
     velMoraOutClick_ = false;
-}
-
-void Main::setUpAppGroup() {
-    AppGroup::init();
-}
-
-void Main::scanInstalledGames(const std::optional<std::string>& appIds,
-                              const std::optional<std::string>& keys) {
-    VelMora::scanInstalledGames(appIds.value_or(""), keys.value_or(""));
-}
-
-void Main::reloadInstalledGamesRights() {
-    if (StorageInstalledGames* games = VelMora::storageInstalledGames()) {
-        games->loadStorageRights();
-    }
-}
-
-std::string Main::installedGamesRights() const {
-    const StorageInstalledGames* games = VelMora::storageInstalledGames();
-    if (games == nullptr) {
-        return "unknown";
-    }
-    return std::string("write ") + (games->enabledWrite() ? "true" : "false") + ", read " +
-           (games->enabledRead() ? "true" : "false");
 }
 
 void Main::startPublisher() {
