@@ -80,7 +80,8 @@ private:
     void showStartPage();
     void showMainMenu();
     void showLevelPicker();
-    void leadTo(const char* button, const char* label);
+    /// A press on the button plays the click and sends the root to the label.
+    void pressGoesTo(const char* button, const char* label);
     void pickTile(int tile);
 
     // main_games.cpp
