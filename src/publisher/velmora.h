@@ -21,6 +21,7 @@ struct GameInfo;
 
 /// The client of the maker's publisher platform: banner, more-games screen and house interstitial,
 /// with their reports. A service without instance; its state lives for one run.
+/// The client (capital M); `Velmora` is the banner's placeholder clip, or the device extension.
 class VelMora {
 public:
     static constexpr const char* MOREAPPS_CLICKED = "moreAppsClicked";
