@@ -66,9 +66,11 @@ private:
     void setAllisWin();
     void continuePlayGameSession();
     void pushUIEvent();
+    /// Disarms the pause and shop buttons, which `pushUIEvent` arms.
     void UIdistory();
     void onPause();
     void onHome();
+    /// The teardown of a level: clock, walk, bar, sitter and stations back to their start.
     void distory();
 
     // hotel_door.cpp: the owners at the door.

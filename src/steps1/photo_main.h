@@ -46,7 +46,9 @@ private:
     void replay();
     void setButtonsVisible(bool visible);
 
+    /// The step counter, which each Next or Skip raises.
     int souce_ = 0;
+    /// The wait in ms before a step frame's Skip shows.
     int miaoshu_ = 200;
     TimerId timeID_ = 0;
     /// The frames of `LV0` to `LV4` on the dressing screen.
