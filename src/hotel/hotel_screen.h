@@ -38,7 +38,7 @@ public:
     void goTime();
     void stopTime();
 
-    HotelRecord getShareObj() { return store_.getShareObj(); }
+    HotelRecord getShareObj() { return HotelStore::instance().getShareObj(); }
     /// Sells seconds for coins; false, and nothing changes, when the coins are too few.
     bool buyTime(int seconds, int price);
 
@@ -102,7 +102,6 @@ private:
     MovieClip& bubbleOf(const Mao& pen) const;
     void releaseMarkersOf(const Station& station);
 
-    HotelStore store_;
     Game* game_ = nullptr;
     PlayerMode player_;
     std::vector<std::shared_ptr<Pet>> petArr_;
