@@ -43,10 +43,10 @@ void HotelScreen::addNPC(int ID, int BB, int stat, bool walksIn) {
     shown.ztai = stat;
     Toola11& entrance = door();
     if (walksIn) {
-        entrance.gotoAndStop(1);
+        entrance.gotoAndStop(Toola11::kEmptyDoor);
         entrance.child("mc").gotoAndPlay(1);
     } else {
-        entrance.gotoAndStop(2);
+        entrance.gotoAndStop(Toola11::kVisit);
         entrance.child("mc").gotoAndPlay("likai");
     }
 }

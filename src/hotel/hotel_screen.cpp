@@ -5,6 +5,7 @@
 #include "hotel/rules/levels.h"
 #include "hotel/rules/pet.h"
 #include "hotel/sitter.h"
+#include "hotel/station_clips.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
 #include "runtime/text/text_field.h"
@@ -188,10 +189,10 @@ void HotelScreen::winDay() {
 void HotelScreen::loseDay() {
     stopTime();
     // What the level earned, or what the shop took, is undone.
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     record.fenshu = startScore_;
     record.goldNum = startCoins_;
-    store_.save(record);
+    HotelStore::instance().save(record);
     distory();
     UIdistory();
     child("win").gotoAndStop(ResultPanel::kGameOver);
@@ -209,7 +210,7 @@ void HotelScreen::setAllisWin() {
     for (Station* station : childrenOf<Station>()) {
         if (station->petData && dynamic_cast<Mao*>(station) == nullptr) {
             if (MovieClip* inside = station->find("mc")) {
-                inside->gotoAndStop(2);
+                inside->gotoAndStop(kActivityEnds);
             }
         }
     }
@@ -217,11 +218,11 @@ void HotelScreen::setAllisWin() {
 
 void HotelScreen::nextLv() {
     UIbar& bar = uibar();
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     record.fenshu = bar.score();
     record.goldNum = bar.Meny();
     ++record.lv;
-    store_.save(record);
+    HotelStore::instance().save(record);
     gameHost().storeFun1(record.lv, record.goldNum);
     distory();
     child("win").gotoAndStop(1);
@@ -237,12 +238,12 @@ void HotelScreen::continuePlayGameSession() {
 }
 
 bool HotelScreen::buyTime(int seconds, int price) {
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     if (record.goldNum < price) {
         return false;
     }
     record.goldNum -= price;
-    store_.save(record);
+    HotelStore::instance().save(record);
     game_TotTime_ += seconds;
     uibar().setMeny(record.goldNum);
     return true;

@@ -38,7 +38,7 @@ public:
     void goTime();
     void stopTime();
 
-    HotelRecord getShareObj() { return store_.getShareObj(); }
+    HotelRecord getShareObj() { return HotelStore::instance().getShareObj(); }
     /// Sells seconds for coins; false, and nothing changes, when the coins are too few.
     bool buyTime(int seconds, int price);
 
@@ -66,9 +66,11 @@ private:
     void setAllisWin();
     void continuePlayGameSession();
     void pushUIEvent();
+    /// Disarms the pause and shop buttons, which `pushUIEvent` arms.
     void UIdistory();
     void onPause();
     void onHome();
+    /// The teardown of a level: clock, walk, bar, sitter and stations back to their start.
     void distory();
 
     // hotel_door.cpp: the owners at the door.
@@ -100,7 +102,6 @@ private:
     MovieClip& bubbleOf(const Mao& pen) const;
     void releaseMarkersOf(const Station& station);
 
-    HotelStore store_;
     Game* game_ = nullptr;
     PlayerMode player_;
     std::vector<std::shared_ptr<Pet>> petArr_;

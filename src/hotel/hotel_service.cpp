@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kPoints = 100;
 
-constexpr int kStationFree = 1;
-constexpr int kStationBusy = 2;
-constexpr int kStationClosed = 3;
-
 constexpr const char* kTrashThrow = "throw";
 
 constexpr int kBubbleBlank = 1;
@@ -33,9 +29,7 @@ const char* const kFoodStations[] = {"btn0", "btn1", "btn2", "btn3"};
 const char* const kDeviceStations[] = {"btn4", "btn5", "btn6", "btn7", "btn8", "btn9"};
 
 void playOnce(const std::string& sound) {
-    MusicController& music = MusicController::getInstance();
-    music.stop(sound);
-    music.play(sound, 1);
+    MusicController::getInstance().playAfresh(sound);
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void HotelScreen::setTIP() {
         if (plan.type == MarkerType::door) {
             door().curTaskID = Toola11::kNobody;
         } else {
-            station.gotoAndStop(kStationClosed);
+            station.gotoAndStop(Station::kClosed);
             iosArr_.push_back(&marker);
         }
     }
@@ -149,7 +143,7 @@ void HotelScreen::useDevice(Station& station) {
         const std::shared_ptr<Pet> pet = std::move(station.petData);
         player_.holdPet(*hand, pet);
         playOnce("Yes");
-        station.gotoAndStop(kStationFree);
+        station.gotoAndStop(Station::kOpen);
         countTask();
         pet->Finish();
         if (isGet_) {
@@ -164,7 +158,7 @@ void HotelScreen::useDevice(Station& station) {
     station.petData = player_.release(*hand);
     station.isAnimate = true;
     Tool::values().chongwu2 = inPet(station.petData->SkillID());
-    station.gotoAndStop(kStationBusy);
+    station.gotoAndStop(Station::kBusy);
     station.addEventListener(ACTION_END, this, &HotelScreen::onActionEnd);
 }
 
@@ -215,7 +209,7 @@ void HotelScreen::throwAway() {
         picker.setVisible(true);
         picker.child("left").gotoAndStop(player_.held(Hand::left));
         picker.child("right").gotoAndStop(player_.held(Hand::right));
-        trash.gotoAndStop(kStationBusy);
+        trash.gotoAndStop(Station::kBusy);
     } else if (left || right) {
         playOnce("Dian");
         player_.release(left ? Hand::left : Hand::right);
@@ -296,17 +290,17 @@ void HotelScreen::resetAllIO() {
         pen->setVisible(false);
     }
     for (const char* name : kFoodStations) {
-        child(name).gotoAndPlay(kStationFree);
+        child(name).gotoAndPlay(Station::kOpen);
     }
     for (const char* name : kDeviceStations) {
         auto& station = child<Station>(name);
-        station.gotoAndStop(kStationFree);
+        station.gotoAndStop(Station::kOpen);
         station.petData = nullptr;
         station.isAnimate = false;
         station.removeEventListeners(ACTION_END, this);
     }
     Toola11& entrance = door();
-    entrance.gotoAndStop(1);
+    entrance.gotoAndStop(Toola11::kEmptyDoor);
     entrance.petData = nullptr;
     entrance.isAnimate = false;
 }

@@ -19,6 +19,11 @@ public:
 /// A station. The screen keeps on it the pet inside and whether it is busy.
 class Station : public CButton {
 public:
+    /// Its frames: open (played from here when it is animated), busy with a pet or a throw, closed.
+    static constexpr int kOpen = 1;
+    static constexpr int kBusy = 2;
+    static constexpr int kClosed = 3;
+
     using CButton::CButton;
 
     int Index = 0;                ///< the need that it serves

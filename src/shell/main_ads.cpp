@@ -29,6 +29,10 @@ void Main::startFirebase() {
     push_->askAuthorisation();
 }
 
+void Main::makeNetworkWatcher() {
+    networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
+}
+
 void Main::setUpRating() {
     if (!adsSupported() || rateBox_) {
         return;

@@ -1,8 +1,7 @@
 #include "steps1/care_helpers.h"
 #include "steps1/care_scene.h"
 #include "steps1/tool.h"
-
-#include <charconv>
+#include "webgame/instance_number.h"
 
 namespace pawkeep {
 
@@ -47,9 +46,8 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
 
 void CareScene::ond2(MovieClip& item) {
     item_ = item;
-    int number = 0;
     const std::string& name = item.name();
-    std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    const int number = numberAfter(name, 1);
     setTipShadow(name, false);
     DisplayObject* art =
         number > 0 ? find<DisplayObject>("gensui" + std::to_string(number)) : nullptr;

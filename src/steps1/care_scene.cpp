@@ -22,8 +22,7 @@ void CareScene::playOnce(const std::string& name) {
 }
 
 void CareScene::restart(const std::string& name) {
-    MusicController::getInstance().stop(name);
-    playOnce(name);
+    MusicController::getInstance().playAfresh(name);
 }
 
 void CareScene::playOnAfter(double milliseconds) {

@@ -28,9 +28,6 @@ public:
 
     void distory() override;
 
-    /// The pet, 1 to 4.
-    int idc() const { return idc_; }
-
 protected:
     using Script = std::pair<int, Callback>;
     /// Sets the scripts of the scene's frames.
@@ -86,6 +83,7 @@ protected:
     static void playOnce(const std::string& name);
     static void restart(const std::string& name);
 
+    /// The pet, 1 to 4.
     int idc_ = 1;
     /// 1 builds a layer up; any other value erases it.
     int isMose = 1;

@@ -9,6 +9,7 @@ namespace pawkeep {
 /// From the toys on, the host's hint button shows where each toy belongs.
 class CleaningScene : public CareScene {
 public:
+    /// How long, in ms, a tap on the hint (`tishi`) shows where the toys belong.
     static constexpr double tishiTime = 3000;
 
     explicit CleaningScene(const ClipArt& art);
@@ -24,8 +25,10 @@ private:
     void callOK1(std::string_view item);
     void countDrop();
 
+    /// The host's hint button `tishi`.
     Handle<DisplayObject> tishiBtn_;
     Handle<DisplayObject> skipBtn_;
+    /// The scene's hint picture `tishi`, on the frames of the toys.
     Handle<MovieClip> tishiMC_;
     TimerId hintTimer_ = 0;
     Owner hint_;

@@ -9,8 +9,6 @@ namespace pawkeep {
 /// another while the chooser is shown.
 class PetChooser : public MovieClip, public SceneTeardown {
 public:
-    static constexpr int kPets = 4;
-
     explicit PetChooser(const ClipArt& art);
     void distory() override;
 

@@ -1,5 +1,6 @@
 #include "runtime/time/timer.h"
 #include "steps1/photo_main.h"
+#include "steps1/tool.h"
 #include "steps1/wardrobe.h"
 #include "webgame/item_menu.h"
 

@@ -4,8 +4,7 @@
 #include "runtime/storage/store.h"
 #include "runtime/time/timer.h"
 #include "webgame/game_host.h"
-
-#include <charconv>
+#include "webgame/instance_number.h"
 
 namespace pawkeep {
 namespace {
@@ -16,14 +15,6 @@ constexpr double kPageSeconds = 0.5;
 constexpr int kRefreshFrame = 8;
 constexpr int kFreeLook = 1;
 constexpr int kLockedLook = 2;
-
-int numberIn(std::string_view name) {
-    int number = 0;
-    if (name.size() > 1) {
-        std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    }
-    return number;
-}
 
 } // namespace
 
@@ -65,7 +56,7 @@ void ItemMenu::startf() {
 }
 
 void ItemMenu::clickFunc1(Event& tap) {
-    category_ = numberIn(tap.currentTarget<DisplayObject>()->name());
+    category_ = numberAfter(tap.currentTarget<DisplayObject>()->name(), 1);
     if (page_->currentFrame() == category_) {
         return;
     }
@@ -119,7 +110,8 @@ void ItemMenu::drawLooks() {
     const bool locked =
         hasLocks(category) && gameHost().sharedObj().getInt(unlockKey(category)) == 0;
     for (MovieClip* item : items()) {
-        item->gotoAndStop(locked && numberIn(item->name()) % 2 == 0 ? kLockedLook : kFreeLook);
+        item->gotoAndStop(locked && numberAfter(item->name(), 1) % 2 == 0 ? kLockedLook
+                                                                          : kFreeLook);
     }
 }
 
@@ -143,7 +135,7 @@ void ItemMenu::dragFunc(Event& tap) {
     // category shows, and unlocks, its own items.
     const int category = page_->currentFrame();
     if (item->currentFrame() == kFreeLook) {
-        onChoice_(category, numberIn(item->name()));
+        onChoice_(category, numberAfter(item->name(), 1));
     } else {
         requestUnlock(category);
     }
