@@ -80,8 +80,6 @@ public:
     void gotoPrivacy() override { host_.openPrivacyPage(); }
     void setConsentButtonScale(double scale) override;
 
-    ConsentValue get(std::string_view member);
-
 private:
     class Members;
     struct Entry {

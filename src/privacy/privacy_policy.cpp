@@ -1,6 +1,7 @@
 #include "privacy/privacy_policy.h"
 
 #include "platform/build_settings.h"
+#include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/trace.h"
 #include "runtime/web/url.h"
@@ -8,8 +9,6 @@
 
 namespace pawkeep {
 namespace {
-
-constexpr int kDesignHeight = 768;
 
 struct Instance {
     Ref<PrivacyPolicy> policy;
@@ -50,7 +49,7 @@ void PrivacyPolicy::init(Sprite& root, int stgW, int stgH) {
         ctrlEU_ = make<CtrlEU>(*this);
     }
     root.addChild(ctrlEU_);
-    const double scale = static_cast<double>(stgH) / kDesignHeight;
+    const double scale = static_cast<double>(stgH) / Stage::kHeight;
     ctrlEU_->setScale(scale);
     ctrlEU_->setPosition(stgW / 2.0, stgH / 2.0);
     ctrlEU_->aspectStageWH = static_cast<double>(stgW) / stgH;

@@ -22,19 +22,13 @@ struct Instance {
 struct Dispatcher : EventDispatcher {};
 
 ConsentFormService* formService() {
-    ConsentFormService* service = runtime().services().find<ConsentFormService>();
-    return service != nullptr && service->isSupported() ? service : nullptr;
+    return runtime().services().findSupported<ConsentFormService>();
 }
 
 // A child whose region is not known is taken to be in the GDPR region, so that the default is
 // the strictest; an explicit region outside the EU keeps its own rule.
 bool gdprAppliesTo(const std::optional<std::string>& region, bool child) {
     return region == "EU" || (!region && child);
-}
-
-ApplicationServices* applicationServices() {
-    ApplicationServices* services = runtime().services().find<ApplicationServices>();
-    return services != nullptr && services->isSupported() ? services : nullptr;
 }
 
 } // namespace
@@ -90,7 +84,8 @@ AdvertConsent::Flags AdvertConsent::flagsOf(std::string_view text) {
 }
 
 void AdvertConsent::loadTFCSettings() {
-    if (const ApplicationServices* services = applicationServices()) {
+    if (const ApplicationServices* services =
+            runtime().services().findSupported<ApplicationServices>()) {
         setPublisherConsent(services->defaultsText("IABTCF_PublisherConsent").value_or(""));
         setPublisherLegitimateInterest(
             services->defaultsText("IABTCF_PublisherLegitimateInterests").value_or(""));

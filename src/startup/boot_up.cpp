@@ -38,8 +38,7 @@ struct Instance {
 };
 
 ApplicationServices* applicationServices() {
-    ApplicationServices* services = runtime().services().find<ApplicationServices>();
-    return services != nullptr && services->isSupported() ? services : nullptr;
+    return runtime().services().findSupported<ApplicationServices>();
 }
 
 PrivacyPolicy& facade() {

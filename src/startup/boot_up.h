@@ -55,9 +55,10 @@ public:
 
     /// The consent popups have closed ("goto=game"), or an answer was stored.
     void hndFormsClosed();
+    /// Whether the stored consent value of that name is true.
+    static bool isSet(std::string_view name);
 
 private:
-    static bool isSet(std::string_view name);
     static std::optional<int> intValue(std::string_view name);
     StartupHost* host() const;
 
