@@ -1,7 +1,9 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/storage/folders.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/storage/stores.h"
 #include "runtime/trace.h"
+#include "support/nested_json.h"
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
 
@@ -196,6 +198,28 @@ TEST_F(Storage, EachDamagedStoreIsSetAsideAndReported) {
     }
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged"), "{\"coins\": 5");
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged-2"), "[1]");
+    EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
+}
+
+// Written back, a store nested far deeper than the game ever writes would run out of stack.
+TEST_F(Storage, AStoreNestedPastTheLimitIsDamagedAndOneAtTheLimitIsKept) {
+    // The store's own object is the first level.
+    const auto store = [](int levels) {
+        return R"({"coins": 5, "deep": )" + test::nestedArrays(levels - 1) + "}";
+    };
+    storeFiles.writeBytes("game.json", store(kDeepestJson));
+    EXPECT_EQ(savedCoins(), 5);
+    saveCoins(6);
+    EXPECT_EQ(savedCoins(), 6);
+    EXPECT_EQ(traced, "");
+
+    for (const int levels : {kDeepestJson + 1, 50'000}) {
+        storeFiles.writeBytes("game.json", store(levels));
+        saveCoins(7);
+        EXPECT_EQ(savedCoins(), 7);
+    }
+    EXPECT_EQ(storeFiles.readBytes("game.json.damaged"), store(kDeepestJson + 1));
+    EXPECT_EQ(storeFiles.readBytes("game.json.damaged-2"), store(50'000));
     EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
 }
 
