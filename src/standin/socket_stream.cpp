@@ -1,10 +1,12 @@
 #include "standin/socket_stream.h"
 
+#include <array>
+#include <cerrno>
+#include <string>
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
-
-#include <cerrno>
 
 namespace pawkeep::standin {
 namespace {

@@ -1,5 +1,11 @@
 #include "support/idle_connections.h"
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -7,12 +13,6 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <stdexcept>
-#include <string>
 
 namespace pawkeep::test {
 namespace {
