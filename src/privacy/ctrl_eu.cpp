@@ -1,6 +1,7 @@
 #include "privacy/ctrl_eu.h"
 
 #include "privacy/elements/element_factory.h"
+#include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/storage/stores.h"
 #include "runtime/trace.h"
@@ -16,8 +17,17 @@ struct Instance {
     Handle<CtrlEU> ctrl;
 };
 
+/// Less of an element than this on the screen, across or down, is out of a finger's reach.
+constexpr double kLeastReach = 8;
+
 void traceFailure(std::string_view where, const script::Failure& failure) {
     trace("\t!!!\t[CtrlEU]:" + std::string(where) + failure.what());
+}
+
+bool withinReach(const DisplayObject& element) {
+    const Rect onScreen = element.stageBounds().intersection(
+        {0, 0, static_cast<double>(Stage::kWidth), static_cast<double>(Stage::kHeight)});
+    return onScreen.width >= kLeastReach && onScreen.height >= kLeastReach;
 }
 
 } // namespace
@@ -289,7 +299,7 @@ bool CtrlEU::offersAWayOn() const {
                 return false;
             }
         }
-        return element.mouseEnabled();
+        return element.mouseEnabled() && withinReach(element);
     };
     return std::ranges::any_of(table_, [&](const Entry& entry) {
         const OrvEf* element = entry.element.get();

@@ -74,7 +74,6 @@ void PrivacyBottomBar::show(DisplayObject& dsp, int height, const std::string& m
     stageHeight_ = Stage::kHeight;
     stage->addChild(*this);
     setX(Stage::kWidth / 2.0);
-    setScale(stageHeight_ / Stage::kHeight);
     setY(stageHeight_ - height_ * scaleY());
     if (!message.empty()) {
         message_ = message;

@@ -95,7 +95,7 @@ void PrivacyPolicy::requestScript() {
         }
         trace("[PrivacyPolicy] consent script request failed: " + reply.error);
         scriptRequest_.disown();
-        loadDefaultGlobVar();
+        fallBackToDefault();
         if (isUnset(ctrlEU_->getVal("int_agree"))) {
             ctrlEU_->makeCallbackToServer(false);
         }
@@ -115,7 +115,7 @@ void PrivacyPolicy::waitForScript() {
     ++popupRequestDelay_;
     if (popupRequestDelay_ > POPUP_REQUST_DELAY && !popupDataFromServer_) {
         scriptRequest_.disown();
-        loadDefaultGlobVar();
+        fallBackToDefault();
     }
     if (popupDataFromServer_) {
         endWait();
@@ -127,6 +127,15 @@ void PrivacyPolicy::endWait() {
         waiting_ = false;
         removeEventListener(Event::ENTER_FRAME, this, &PrivacyPolicy::waitForScript);
     }
+}
+
+void PrivacyPolicy::fallBackToDefault() {
+    // A stored answer has already settled start-up: without a script it stands as it is.
+    if (settled_) {
+        endWait();
+        return;
+    }
+    loadDefaultGlobVar();
 }
 
 void PrivacyPolicy::loadDefaultGlobVar() {

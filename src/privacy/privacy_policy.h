@@ -87,6 +87,8 @@ private:
     void waitForScript();
     void endWait();
     void useScript(const std::string& script);
+    /// The default script, when the server's fails or is late, unless an answer stands already.
+    void fallBackToDefault();
     void loadDefaultGlobVar();
     void replay();
     std::string address(std::string_view page) const;

@@ -25,10 +25,10 @@ ConsentFormService* formService() {
     return runtime().services().findSupported<ConsentFormService>();
 }
 
-// A child whose region is not known is taken to be in the GDPR region, so that the default is
-// the strictest; an explicit region outside the EU keeps its own rule.
+// A child whose region is not known (unset, or an empty text) is taken to be in the GDPR region,
+// so that the default is the strictest; an explicit region outside the EU keeps its own rule.
 bool gdprAppliesTo(const std::optional<std::string>& region, bool child) {
-    return region == "EU" || (!region && child);
+    return region == "EU" || ((!region || region->empty()) && child);
 }
 
 } // namespace

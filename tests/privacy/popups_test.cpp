@@ -123,6 +123,9 @@ TEST(ConsentPopups, ReportOnceAPopupThatOffersNothingToPress) {
              Case{"ctrl_a:{ onStart:'goto=popup_test;' }", 1},
              Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;', visible:'' }", 1},
              Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;' }", 0},
+             // A button that no finger can reach: of no size, or far off the screen.
+             Case{"btn_a:{ text:'Go', scaleX:'0', scaleY:'0', onPress:'goto=game;' }", 1},
+             Case{"btn_a:{ text:'Go', x:'5000', y:'5000', onPress:'goto=game;' }", 1},
              Case{"txt_a:{ text:'Read <a onPress=[goto=privacy;]>this</a> now' }", 0},
              Case{"ctrl_a:{ onEf:'int_frames=1;' }", 0},
              Case{"agebtns9_age:{ }", 0},

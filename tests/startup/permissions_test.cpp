@@ -49,11 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{nullptr, false, nullptr, nullptr, false, {true, true, true, true}},
         Row{"US", true, nullptr, nullptr, false, {true, true, true, false}},
         Row{"US", true, nullptr, nullptr, true, {true, true, true, true}},
-        // Inside it, or where the region is not known, a child gets nothing but basic
-        // advertisements.
+        // Inside it, or where the region is not known (unset or empty), a child gets nothing but
+        // basic advertisements.
         Row{"EU", true, "1111111111", "1111111111", false, {false, false, false, false}},
         Row{"EU", true, "1111111111", "1111111111", true, {false, false, false, true}},
         Row{nullptr, true, "1111111111", "1111111111", false, {false, false, false, false}},
+        Row{"", true, "1111111111", "1111111111", false, {false, false, false, false}},
         Row{nullptr, true, nullptr, nullptr, true, {false, false, false, true}},
         // A grown-up there gets what the keys give: purposes 3, 4 and 7 by legitimate interest.
         Row{"EU", false, "1", "0010001", false, {true, true, false, true}},
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // applies to the child, an unknown region included.
 TEST(ConsentFormRequest, TagsAChildInTheEuOrOfUnknownRegionAsUnderAge) {
     for (const auto& [region, tagged] :
-         {std::pair<const char*, bool>{"EU", true}, {nullptr, true}, {"US", false}}) {
+         {std::pair<const char*, bool>{"EU", true}, {nullptr, true}, {"", true}, {"US", false}}) {
         ConsentBench bench;
         if (region != nullptr) {
             bench.set("str_country", std::string(region));

@@ -211,29 +211,51 @@ bool scriptRequested(StartingGame& game) {
     });
 }
 
-// A stored answer other than 1 lets start-up go on at once; the server's script, which comes
-// after, shows nothing because the answer is set, and must leave that answer alone.
-TEST(SecondStart, KeepsAStoredAnswerThatTheServersScriptLeavesAlone) {
-    TemporaryFolder folder;
-    {
-        StartingGame first({.dataFolder = folder.path()});
-        serveScript(first, "onStart:'int_agree=0; int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; "
-                           "str_country=str_EU; int_fundingchoice=0; goto=game;'");
-        first.start();
-        ASSERT_TRUE(first.settles());
+// A stored answer other than 1 lets start-up go on at once. Whatever the server does next, the
+// answer stands: its script shows nothing because the answer is set, and a failure, a hang or no
+// network at all bring no default in its place.
+TEST(SecondStart, KeepsAStoredAnswerWhateverTheServerDoesNext) {
+    struct Case {
+        const char* server;
+        std::optional<standin::Fault> fault;
+        bool offline = false;
+    };
+    const Case cases[] = {
+        {"answers its own script", std::nullopt},
+        {"fails", standin::Fault::wrong(500)},
+        {"hangs past the wait", standin::Fault::hanging()},
+        {"is out of reach", std::nullopt, true},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.server);
+        TemporaryFolder folder;
+        {
+            StartingGame first({.dataFolder = folder.path()});
+            serveScript(first, "onStart:'int_agree=0; int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; "
+                               "str_country=str_EU; int_fundingchoice=0; goto=game;'");
+            first.start();
+            ASSERT_TRUE(first.settles());
+        }
+        StartingGame second({.dataFolder = folder.path(), .offline = next.offline});
+        if (next.fault) {
+            second.server().setFault("/consent.php", *next.fault);
+        }
+        second.start();
+        ASSERT_TRUE(second.settles());
+        if (!next.offline) {
+            ASSERT_TRUE(second.waitUntil([&] { return scriptRequested(second); }, kPatience));
+        }
+        // Past the wait for the script, which a hanging server outlasts.
+        second.frames(200);
+        EXPECT_EQ(second.log.count("the default takes over"), 0);
+        EXPECT_EQ(second.log.count("loadDefaultGlobVar()"), 0);
+        EXPECT_EQ(second.value("int_agree"), ConsentValue(0));
+        EXPECT_FALSE(BootUp::instance().isCoppa() || BootUp::instance().isCoppaEU() ||
+                     BootUp::instance().isCoppaWR());
+        EXPECT_EQ(BootUp::instance().approximativeRegion(), "EU");
+        EXPECT_EQ(second.acquired, 1);
+        EXPECT_TRUE(second.reachesStartPage());
     }
-    StartingGame second({.dataFolder = folder.path()});
-    second.start();
-    ASSERT_TRUE(second.settles());
-    ASSERT_TRUE(second.waitUntil([&] { return scriptRequested(second); }, kPatience));
-    second.wait(2000);
-    EXPECT_EQ(second.log.count("the default takes over"), 0);
-    EXPECT_EQ(second.value("int_agree"), ConsentValue(0));
-    EXPECT_FALSE(BootUp::instance().isCoppa() || BootUp::instance().isCoppaEU() ||
-                 BootUp::instance().isCoppaWR());
-    EXPECT_EQ(BootUp::instance().approximativeRegion(), "EU");
-    EXPECT_EQ(second.acquired, 1);
-    EXPECT_TRUE(second.reachesStartPage());
 }
 
 TEST(FirstStart, OfflineTakesTheMostRestrictiveDefault) {
