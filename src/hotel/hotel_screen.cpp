@@ -287,6 +287,7 @@ void HotelScreen::distory() {
     uibar().reset();
     child<TimeShop>("shangdian").Hit();
     game_->distory();
+    child("fetchHint").setVisible(false);
     auto& sitter = child<PAnimate>("pla");
     sitter.setShou();
     sitter.setZtai(PAnimate::kStanding);

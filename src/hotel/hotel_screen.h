@@ -81,6 +81,8 @@ private:
     void handBack();
     void onPlay_end();
     Toola11& door() const;
+    void pointTheWay();
+    const DisplayObject* petToFetch() const;
 
     // hotel_service.cpp: stations, pens and trash.
     void setTIP();

@@ -263,6 +263,7 @@ void HotelScreen::onRun() {
             popBubble(bubble, need);
         }
     }
+    pointTheWay();
 }
 
 void HotelScreen::popBubble(MovieClip& bubble, int frame) {

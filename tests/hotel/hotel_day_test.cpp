@@ -1,4 +1,6 @@
+#include "hotel/door_clips.h"
 #include "hotel/panels.h"
+#include "hotel/rules/pet.h"
 #include "hotel/sitter.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
@@ -250,6 +252,48 @@ TEST(HotelDay, AWonDayThatEndsWhileStationsAreBusyLetsEveryPetBeTakenOut) {
 
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
+}
+
+/// The pen that holds a pet of that owner, or null.
+const hotel::Mao* penWithPetOf(const HotelView& view, int owner) {
+    for (int number = HotelView::kFirstPen; number <= HotelView::kLastPen; ++number) {
+        const auto& pen = view.screen().child<hotel::Mao>("a" + std::to_string(number));
+        if (pen.petData && pen.petData->getNPC() == owner) {
+            return &pen;
+        }
+    }
+    return nullptr;
+}
+
+TEST(HotelDay, AnOwnerBackAtTheDoorIsShownThePetToFetchFirstAndTheDoorOnlyOnceItIsCarried) {
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    HotelPlayer eager(game);
+    ASSERT_TRUE(eager.playUntil(
+        screen, [&] { return screen.isGet(); }, kPatience));
+    // Nobody plays on: the owner of the last pet comes back and waits.
+    ASSERT_TRUE(game.waitUntil([&] { return screen.isNpc(); }, kPatience));
+    const int owner = screen.child<hotel::Toola11>("btn10").curTaskID;
+    const hotel::Mao* pen = penWithPetOf(view, owner);
+    ASSERT_NE(pen, nullptr) << "the day ended with the owner's pet out of its pen";
+    ASSERT_FALSE(screen.player().FindOf(owner));
+    const MovieClip& hand = screen.child("fetchHint");
+    const auto doorHand = [&] { return findDeep(screen.child("btn10"), "hint"); };
+    game.frames(1);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_TRUE(pen->getBounds(screen).contains(hand.position()));
+    ASSERT_NE(doorHand(), nullptr);
+    EXPECT_FALSE(doorHand()->visible());
+    game.keepPicture("hotel-return-fetch");
+
+    ASSERT_TRUE(game.waitUntil([&] { return pen->petData->FindTask(owner); }, kPatience));
+    game.tap(screen.child("tip" + pen->name().substr(1)));
+    ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+    game.frames(1);
+    ASSERT_TRUE(screen.player().FindOf(owner));
+    EXPECT_FALSE(hand.visible());
+    EXPECT_TRUE(doorHand()->visible());
 }
 
 TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {
