@@ -13,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace pawkeep::hotel {
 namespace {
@@ -23,6 +24,12 @@ constexpr int kGameOversPerHouseAd = 3;
 constexpr int kPanelsAboveFloor = 5;
 constexpr int kPausedPanel = 4;
 constexpr double kResting = 0.55;
+/// How much of the sitter shows while she stands over what the child must see, and the share of
+/// the way to it that she fades each frame.
+constexpr double kSeeThrough = 0.5;
+constexpr double kFadeStep = 0.25;
+/// What the child must see past the sitter: the food on the counter and the bin.
+constexpr std::array kInSight{"btn0", "btn1", "btn2", "btn3", "btn12"};
 
 /// The set-up panel's fields and what set-up writes into them: the walker's unit size, two grid
 /// sizes and the block size.
@@ -90,6 +97,23 @@ void HotelScreen::setUp() {
     child("sound").setVisible(gameHost().btnSound() == nullptr);
     child("shandian").setVisible(false);
     child("shandian").setTakesPointer(false);
+    addEventListener(Event::ENTER_FRAME, this, &HotelScreen::keepInSight);
+}
+
+void HotelScreen::keepInSight() {
+    auto& sitter = child<PAnimate>("pla");
+    const Rect her = sitter.getBounds(*this);
+    const auto hidden = [&](const DisplayObject* thing) {
+        return thing != nullptr && thing->visible() && thing->getBounds(*this).intersects(her);
+    };
+    // The owner at the door is the visit's figure; the empty door has none.
+    bool hides = hidden(door().find<DisplayObject>("mc.mc"));
+    for (const char* name : kInSight) {
+        hides = hides || hidden(find<DisplayObject>(name));
+    }
+    const double wanted = hides ? kSeeThrough : 1;
+    const double now = sitter.alpha() + (wanted - sitter.alpha()) * kFadeStep;
+    sitter.setAlpha(std::abs(wanted - now) < kFadeStep / 10 ? wanted : now);
 }
 
 void HotelScreen::startPlay() {

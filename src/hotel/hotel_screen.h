@@ -57,6 +57,8 @@ public:
 private:
     // hotel_screen.cpp: set-up and the level's flow.
     void setUp();
+    /// Where the sitter stands over the owner at the door or the food, she turns see-through.
+    void keepInSight();
     void startPlay();
     void pushPet();
     void onTimer();
@@ -87,6 +89,7 @@ private:
     // hotel_service.cpp: stations, pens and trash.
     void setTIP();
     void hitAllBtn();
+    void showStation(const TIP& marker, bool shown);
     void openIO();
     void on_Move_End(MoveEnd& event);
     void takeFood(const Station& station);

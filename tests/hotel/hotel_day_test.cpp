@@ -296,6 +296,35 @@ TEST(HotelDay, AnOwnerBackAtTheDoorIsShownThePetToFetchFirstAndTheDoorOnlyOnceIt
     EXPECT_TRUE(doorHand()->visible());
 }
 
+TEST(HotelSitter, SheTurnsSeeThroughOverTheOwnerAndTheFoodAndOnlyThere) {
+    // She is tall: beside the door she stands over the owner, and above the pens over the food.
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    const auto& sitter = screen.child<hotel::PAnimate>("pla");
+    const auto standsAt = [&](const char* marker) {
+        game.tap(screen.child(marker));
+        ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+        game.frames(15);
+    };
+    const auto overlaps = [&](const DisplayObject& thing) {
+        return thing.getBounds(screen).intersects(sitter.getBounds(screen));
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return view.ownerWaiting().has_value(); }, kPatience));
+    standsAt("tip4");
+    const auto* owner = screen.child("btn10").find<DisplayObject>("mc.mc");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(overlaps(*owner));
+    EXPECT_LE(sitter.alpha(), 0.5);
+
+    standsAt("tip13");
+    EXPECT_TRUE(overlaps(screen.child("btn0")));
+    EXPECT_LE(sitter.alpha(), 0.5);
+
+    standsAt("tip22"); // the left of the pens, with nothing to hide
+    EXPECT_DOUBLE_EQ(sitter.alpha(), 1);
+}
+
 TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {
     HotelOnStage game(record(1, 450, 0));
     hotel::HotelScreen& screen = game.screen();
