@@ -7,8 +7,10 @@
 #include "hotel/sitter.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
+#include "runtime/motion/tweens.h"
 #include "runtime/text/text_field.h"
 #include "webgame/game_host.h"
+#include "webgame/music_controller.h"
 
 #include <array>
 #include <cctype>
@@ -30,6 +32,10 @@ constexpr double kSeeThrough = 0.5;
 constexpr double kFadeStep = 0.25;
 /// What the child must see past the sitter: the food on the counter and the bin.
 constexpr std::array kInSight{"btn0", "btn1", "btn2", "btn3", "btn12"};
+/// A head shake, as steps of the clip away from where it rests, and the seconds of each step.
+constexpr std::array kShakeSteps{8.0, -8.0, 5.0, 0.0};
+constexpr double kShakeStep = 0.06;
+constexpr const char* kNotNow = "Quxiao";
 
 /// The set-up panel's fields and what set-up writes into them: the walker's unit size, two grid
 /// sizes and the block size.
@@ -40,6 +46,17 @@ struct SetUpField {
 constexpr std::array<SetUpField, 4> kSetUpPanel{
     {{"mass", 1}, {"row", 25}, {"col", 30}, {"num", 20}}};
 constexpr const char* kSetUpDone = "设置完成";
+
+/// The head shake from its step on; each step starts the next when it ends.
+void shakeFrom(const Owner* owner, DisplayObject& clip, double rest, std::size_t step) {
+    if (step == kShakeSteps.size()) {
+        return;
+    }
+    tweenTo(owner, clip, kShakeStep,
+            {.x = rest + kShakeSteps[step],
+             .ease = ease::sineInOut,
+             .onComplete = [owner, &clip, rest, step] { shakeFrom(owner, clip, rest, step + 1); }});
+}
 
 double randomDraw() {
     return runtime().random().next();
@@ -274,6 +291,7 @@ bool HotelScreen::buyTime(int seconds, int price) {
 
 void HotelScreen::pushUIEvent() {
     MovieClip& pause = child("pase");
+    pause.removeEventListeners(MouseEvent::CLICK, this);
     pause.setButtonMode(true);
     pause.setAlpha(1);
     pause.addEventListener(MouseEvent::CLICK, this, &HotelScreen::onPause);
@@ -287,8 +305,20 @@ void HotelScreen::UIdistory() {
         child(button).setButtonMode(false);
         child(button).removeEventListeners(MouseEvent::CLICK, this);
     }
-    // Faded while it does nothing, so that a child does not wonder why.
-    child("pase").setAlpha(kResting);
+    // Faded while it does nothing, so that a child does not wonder why; a tap on it is still
+    // answered, by sound, as it already swells under the finger.
+    MovieClip& pause = child("pase");
+    pause.setAlpha(kResting);
+    pause.addEventListener(MouseEvent::CLICK, this,
+                           [] { MusicController::getInstance().play(kNotNow, 1); });
+}
+
+void HotelScreen::refuse(DisplayObject& tapped) {
+    MusicController::getInstance().play(kNotNow, 1);
+    const double rest = restingX_.try_emplace(tapped.name(), tapped.x()).first->second;
+    // A shake under way starts over from where the clip rests.
+    tapped.setX(rest);
+    shakeFrom(this, tapped, rest, 0);
 }
 
 void HotelScreen::onPause() {

@@ -45,6 +45,7 @@ public:
     bool isNpc() const override { return isNpc_; }
     Game& game() override { return *game_; }
     void hideTrashPicker() override;
+    void refuse(DisplayObject& tapped) override;
 
     // What the screen shows, for those who watch it.
     bool isGet() const { return isGet_; }
@@ -125,6 +126,8 @@ private:
     int gameOverCount_ = 0;
     /// The clock and the pets' needs; it ends with them.
     std::unique_ptr<Owner> clock_;
+    /// Where each clip that shakes its head stands at rest.
+    std::map<std::string, double> restingX_;
     ElasticBtnHelps paseHover_;
     ElasticBtnHelps soundHover_;
 };

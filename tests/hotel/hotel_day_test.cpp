@@ -101,6 +101,8 @@ TEST(HotelDay, PauseAnswersOnlyWhileTheClockRuns) {
     MovieClip& win = game.screen().child("win");
     game.tap("pase");
     EXPECT_EQ(win.currentFrame(), 1) << "during the countdown";
+    EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("Quxiao"))
+        << "the faded button still answers";
 
     HotelPlayer lazy(game, HotelPlayer::Style::lazy);
     ASSERT_TRUE(lazy.playUntil(
