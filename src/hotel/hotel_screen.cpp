@@ -12,6 +12,7 @@
 #include "webgame/game_host.h"
 #include "webgame/music_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -30,8 +31,8 @@ constexpr double kResting = 0.55;
 /// the way to it that she fades each frame.
 constexpr double kSeeThrough = 0.5;
 constexpr double kFadeStep = 0.25;
-/// What the child must see past the sitter: the food on the counter and the bin.
-constexpr std::array kInSight{"btn0", "btn1", "btn2", "btn3", "btn12"};
+/// The food on the counter, which the child must see past the sitter while a pet asks for it.
+constexpr std::array kFoodStations{"btn0", "btn1", "btn2", "btn3"};
 /// A head shake, as steps of the clip away from where it rests, and the seconds of each step.
 constexpr std::array kShakeSteps{8.0, -8.0, 5.0, 0.0};
 constexpr double kShakeStep = 0.06;
@@ -125,12 +126,18 @@ void HotelScreen::keepInSight() {
     };
     // The owner at the door is the visit's figure; the empty door has none.
     bool hides = hidden(door().find<DisplayObject>("mc.mc"));
-    for (const char* name : kInSight) {
-        hides = hides || hidden(find<DisplayObject>(name));
+    for (const char* name : kFoodStations) {
+        const auto& food = child<Station>(name);
+        hides = hides || (isAskedFor(food.Index) && hidden(&food));
     }
     const double wanted = hides ? kSeeThrough : 1;
     const double now = sitter.alpha() + (wanted - sitter.alpha()) * kFadeStep;
     sitter.setAlpha(std::abs(wanted - now) < kFadeStep / 10 ? wanted : now);
+}
+
+bool HotelScreen::isAskedFor(int need) const {
+    return std::ranges::any_of(
+        quan_, [need](const Mao* pen) { return pen->petData && pen->petData->FindTask(need); });
 }
 
 void HotelScreen::startPlay() {

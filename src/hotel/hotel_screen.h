@@ -58,8 +58,10 @@ public:
 private:
     // hotel_screen.cpp: set-up and the level's flow.
     void setUp();
-    /// Where the sitter stands over the owner at the door or the food, she turns see-through.
+    /// Where the sitter stands over the owner at the door, or over food that a pet asks for, she
+    /// turns see-through.
     void keepInSight();
+    bool isAskedFor(int need) const;
     void startPlay();
     void pushPet();
     void onTimer();

@@ -298,13 +298,22 @@ TEST(HotelDay, AnOwnerBackAtTheDoorIsShownThePetToFetchFirstAndTheDoorOnlyOnceIt
     EXPECT_TRUE(doorHand()->visible());
 }
 
-TEST(HotelSitter, SheTurnsSeeThroughOverTheOwnerAndTheFoodAndOnlyThere) {
+bool aPetAsksFor(const HotelView& view, int need) {
+    for (int pen = HotelView::kFirstPen; pen <= HotelView::kLastPen; ++pen) {
+        if (view.bubble(pen) == need) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HotelSitter, SheTurnsSeeThroughOverTheOwnerAndOverFoodThatIsAskedFor) {
     // She is tall: beside the door she stands over the owner, and above the pens over the food.
     HotelOnStage game;
     hotel::HotelScreen& screen = game.screen();
     const HotelView view(screen);
     const auto& sitter = screen.child<hotel::PAnimate>("pla");
-    const auto standsAt = [&](const char* marker) {
+    const auto standsAt = [&](const std::string& marker) {
         game.tap(screen.child(marker));
         ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
         game.frames(15);
@@ -319,8 +328,18 @@ TEST(HotelSitter, SheTurnsSeeThroughOverTheOwnerAndTheFoodAndOnlyThere) {
     EXPECT_TRUE(overlaps(*owner));
     EXPECT_LE(sitter.alpha(), 0.5);
 
+    // Above the pens, before anything is asked for, she stands in full; then the bone that a pet
+    // asks for shows through her.
+    const std::string pen = "tip" + std::to_string(*view.emptyPen());
+    standsAt(pen);
+    ASSERT_TRUE(overlaps(screen.child("btn0")));
+    EXPECT_DOUBLE_EQ(sitter.alpha(), 1);
+    HotelPlayer eager(game);
+    constexpr int kBone = 2;
+    ASSERT_TRUE(eager.playUntil(
+        screen, [&] { return aPetAsksFor(view, kBone); }, kPatience));
     standsAt("tip13");
-    EXPECT_TRUE(overlaps(screen.child("btn0")));
+    ASSERT_TRUE(aPetAsksFor(view, kBone));
     EXPECT_LE(sitter.alpha(), 0.5);
 
     standsAt("tip22"); // the left of the pens, with nothing to hide
