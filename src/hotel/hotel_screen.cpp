@@ -131,6 +131,9 @@ void HotelScreen::keepInSight() {
         hides = hides || (isAskedFor(food.Index) && hidden(&food));
     }
     const double wanted = hides ? kSeeThrough : 1;
+    if (sitter.alpha() == wanted) {
+        return; // a still screen stays still
+    }
     const double now = sitter.alpha() + (wanted - sitter.alpha()) * kFadeStep;
     sitter.setAlpha(std::abs(wanted - now) < kFadeStep / 10 ? wanted : now);
 }
