@@ -45,6 +45,7 @@ public:
     bool isNpc() const override { return isNpc_; }
     Game& game() override { return *game_; }
     void hideTrashPicker() override;
+    void refuse(DisplayObject& tapped) override;
 
     // What the screen shows, for those who watch it.
     bool isGet() const { return isGet_; }
@@ -57,6 +58,10 @@ public:
 private:
     // hotel_screen.cpp: set-up and the level's flow.
     void setUp();
+    /// Where the sitter stands over the owner at the door, or over food that a pet asks for, she
+    /// turns see-through.
+    void keepInSight();
+    bool isAskedFor(int need) const;
     void startPlay();
     void pushPet();
     void onTimer();
@@ -83,10 +88,13 @@ private:
     void handBack();
     void onPlay_end();
     Toola11& door() const;
+    void pointTheWay();
+    const DisplayObject* petToFetch() const;
 
     // hotel_service.cpp: stations, pens and trash.
     void setTIP();
     void hitAllBtn();
+    void showStation(const TIP& marker, bool shown);
     void openIO();
     void on_Move_End(MoveEnd& event);
     void takeFood(const Station& station);
@@ -121,6 +129,8 @@ private:
     int gameOverCount_ = 0;
     /// The clock and the pets' needs; it ends with them.
     std::unique_ptr<Owner> clock_;
+    /// Where each clip that shakes its head stands at rest.
+    std::map<std::string, double> restingX_;
     ElasticBtnHelps paseHover_;
     ElasticBtnHelps soundHover_;
 };

@@ -73,8 +73,17 @@ void HotelScreen::setTIP() {
 
 void HotelScreen::hitAllBtn() {
     for (TIP* marker : iosArr_) {
-        marker->sub().setVisible(false);
+        showStation(*marker, false);
         marker->setSelecte(false);
+    }
+}
+
+void HotelScreen::showStation(const TIP& marker, bool shown) {
+    MovieClip& station = marker.sub();
+    station.setVisible(shown);
+    // A floor station's strip of runner comes and goes with it.
+    if (DisplayObject* strip = find<DisplayObject>("runner_" + station.name())) {
+        strip->setVisible(shown);
     }
 }
 
@@ -85,7 +94,7 @@ void HotelScreen::openIO() {
             return dynamic_cast<const Station&>(marker->sub()).Index == need;
         });
         if (serves != iosArr_.end()) {
-            (*serves)->sub().setVisible(true);
+            showStation(**serves, true);
             (*serves)->setSelecte(true);
         }
     }
@@ -257,6 +266,7 @@ void HotelScreen::onRun() {
             popBubble(bubble, need);
         }
     }
+    pointTheWay();
 }
 
 void HotelScreen::popBubble(MovieClip& bubble, int frame) {

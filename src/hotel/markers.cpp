@@ -63,7 +63,12 @@ void TIP::onClick() {
     MarkerHost& screen = host();
     screen.hideTrashPicker();
     Game& walker = screen.game();
-    if (!walker.player().visible() || (name() == kDoorMarker && !screen.isNpc())) {
+    if (!walker.player().visible()) {
+        return;
+    }
+    if (name() == kDoorMarker && !screen.isNpc()) {
+        // Nobody waits to be served: the door shakes its head.
+        screen.refuse(sub());
         return;
     }
     if (walker.unqueue(name())) {

@@ -49,6 +49,8 @@ public:
     virtual bool isNpc() const = 0;
     virtual class Game& game() = 0;
     virtual void hideTrashPicker() = 0;
+    /// Answers a tap that can do nothing now, so that it is never silent.
+    virtual void refuse(DisplayObject& tapped) = 0;
 };
 
 /// A walk marker: a tap queues a walk to its cell, a second tap takes it out again. Frame 1 shows
