@@ -331,4 +331,19 @@ void reachShow(TestGame& game) {
     }
 }
 
+double difference(const Raster& a, const Raster& b, const Rect& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            for (const int shift : {0, 8, 16}) {
+                sum += std::abs(static_cast<int>(a.pixel(x, y) >> shift & 0xFF) -
+                                static_cast<int>(b.pixel(x, y) >> shift & 0xFF));
+                ++count;
+            }
+        }
+    }
+    return sum / count;
+}
+
 } // namespace pawkeep::test

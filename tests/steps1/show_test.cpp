@@ -51,22 +51,6 @@ JpegFrame frameOf(const std::string& bytes) {
     return frame;
 }
 
-/// The mean difference of the colour channels of two pictures over an area.
-double difference(const Raster& a, const Raster& b, const Rect& area) {
-    double sum = 0;
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            for (const int shift : {0, 8, 16}) {
-                sum += std::abs(static_cast<int>(a.pixel(x, y) >> shift & 0xFF) -
-                                static_cast<int>(b.pixel(x, y) >> shift & 0xFF));
-                ++count;
-            }
-        }
-    }
-    return sum / count;
-}
-
 std::vector<fs::path> savedPictures(TestGame& game) {
     const fs::path folder = game.folder.path() / "Pictures";
     std::vector<fs::path> files;
