@@ -50,6 +50,34 @@ TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
     EXPECT_EQ(scene().child("tishi").currentFrame(), 1);
 }
 
+// With a mouse the system pointer is away only while a tool or an item hangs on it in its place,
+// on every task of the three scenes, and back for the litter, the toys, Hint and Next.
+TEST_F(CareRoutines, ThePointerIsHiddenOnlyWhileSomethingFollowsIt) {
+    const Pointer& pointer = game.runtime().pointer();
+    MovieClip& main = photoMain(game);
+    int tasksWithoutFollower = 0;
+    for (int step = 2; step <= 4; ++step) {
+        for (;;) {
+            MovieClip& room = scene();
+            game.frames(1);
+            const DisplayObject* follower = room.find<DisplayObject>("gensui");
+            const bool followed =
+                follower != nullptr && follower->visible() && pointer.dragged() == follower;
+            EXPECT_EQ(pointer.cursor() == Cursor::hidden, followed)
+                << room.symbolName() << " frame " << room.currentFrame();
+            tasksWithoutFollower += followed ? 0 : 1;
+            if (room.currentFrame() == room.totalFrames()) {
+                break;
+            }
+            doTask(game);
+        }
+        game.tap("nextBtn");
+        ASSERT_TRUE(game.waitUntil([&] { return main.currentFrame() == step + 1; }, 1000));
+    }
+    EXPECT_GE(tasksWithoutFollower, 6);
+    EXPECT_NE(pointer.cursor(), Cursor::hidden);
+}
+
 // A toy goes only to its own place; let go early, it goes back and can be taken again.
 TEST_F(CareRoutines, ACarriedToyGoesOnlyToItsOwnPlace) {
     for (int task = 1; task <= 5; ++task) {
