@@ -78,6 +78,22 @@ TEST_F(CareRoutines, ThePointerIsHiddenOnlyWhileSomethingFollowsIt) {
     EXPECT_NE(pointer.cursor(), Cursor::hidden);
 }
 
+// A carried thing with art of its own is seen once: the item waits hidden while its art is carried.
+TEST_F(CareRoutines, TheFoodBagIsSeenOnceWhileItIsCarried) {
+    skipScene();
+    skipScene();
+    MovieClip& kitchen = scene();
+    ASSERT_EQ(kitchen.symbolName(), "TT225_410");
+    MovieClip& bag = kitchen.child("a2");
+    const DisplayObject& carried = kitchen.child<DisplayObject>("gensui2");
+    const Point at = game.reach(bag);
+    game.glide(at + Point{-60, 40}, at, 4);
+    game.glide(at, at + Point{-100, 100}, 4);
+    ASSERT_EQ(game.runtime().pointer().dragged(), &carried);
+    EXPECT_TRUE(carried.visible());
+    EXPECT_FALSE(bag.visible());
+}
+
 // A toy goes only to its own place; let go early, it goes back and can be taken again.
 TEST_F(CareRoutines, ACarriedToyGoesOnlyToItsOwnPlace) {
     for (int task = 1; task <= 5; ++task) {
