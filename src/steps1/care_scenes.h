@@ -6,7 +6,7 @@
 namespace pawkeep {
 
 /// The messy room: wipe, wipe again, litter into the bucket, toys to their places, swat the pests.
-/// From the toys on, the host's hint button shows where each toy belongs.
+/// While the toys wait, the host's hint button shows where each toy belongs.
 class CleaningScene : public CareScene {
 public:
     static constexpr double tishiTime = 3000;
@@ -18,11 +18,13 @@ private:
     void setUpHint();
     void onTishi();
     void showTishi();
+    void putHintAway();
     void removeTishi();
     void armItems(int count, bool intoBucket);
     void callOK(std::string_view item);
     void callOK1(std::string_view item);
     void countDrop();
+    void pointAtAWaitingItem();
 
     Handle<DisplayObject> tishiBtn_;
     Handle<DisplayObject> skipBtn_;
