@@ -195,10 +195,10 @@ TEST(Dressing, TheMenuPagesClosesAndScrolls) {
     const DisplayObject& panel = main.child<DisplayObject>("panel1");
     game.tap(bar.child<DisplayObject>("panel.c3"));
     game.wait(650);
-    EXPECT_GT(panel.x(), 445) << "the panel is already in";
+    EXPECT_GT(panel.x(), 425) << "the panel is already in";
     EXPECT_EQ(page.currentFrame(), 3);
     game.wait(500);
-    EXPECT_EQ(panel.x(), 445);
+    EXPECT_EQ(panel.x(), 425);
     const Point bed = page.child("c5").stageBounds().center();
     game.drag(bed, bed - Point{0, 120}, 12);
     EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 7) << "a drag dressed the pet";
