@@ -229,10 +229,10 @@ Task doTask(TestGame& game, double patience) {
             throw std::runtime_error(watched->symbolName() + " is stuck at its frame " +
                                      std::to_string(task.frame));
         }
-        attempt(game, *watched);
         if (std::exchange(first, false)) {
             game.keepPicture(watched->symbolName() + "_task" + std::to_string(task.frame));
         }
+        attempt(game, *watched);
         game.frames(1);
     }
     task.milliseconds = getTimer() - start;
