@@ -98,6 +98,13 @@ std::string faultsOnScreen(TestGame& game, const std::vector<const Sprite*>& hol
     if (const auto* sound = game.root().find<DisplayObject>("btnSound")) {
         corners.emplace_back("btnSound", sound->stageBounds());
     }
+    // A task's bar is read, and nothing that points or is taken may cover it.
+    for (const Sprite* holder : holders) {
+        const auto* bar = holder->find<DisplayObject>("loading");
+        if (bar != nullptr && bar->visible()) {
+            corners.emplace_back("loading", bar->stageBounds());
+        }
+    }
     std::vector<Reachable> reachable;
     for (const Sprite* holder : holders) {
         for (const Ref<DisplayObject>& child : holder->children()) {
