@@ -19,8 +19,10 @@ void MouseHideHelp::onOver() {
 }
 
 void MouseHideHelp::onOut() {
-    if (CursorManager::getInstance().isDrag) {
-        runtime().pointer().hide(this);
+    // The pointer hides behind the first item, which follows it, and only while that is seen.
+    DisplayObject* follower = items_.empty() ? nullptr : items_.front().get();
+    if (CursorManager::getInstance().isDrag && follower != nullptr) {
+        runtime().pointer().hide(this, follower);
         showItems(true);
     } else {
         runtime().pointer().show();

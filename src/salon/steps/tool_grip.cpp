@@ -19,7 +19,7 @@ void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton) {
         tool.setMouseEnabled(false);
     }
     tool.startDrag(true);
-    runtime().pointer().hide(&owner_);
+    runtime().pointer().hide(&owner_, &tool);
     if (nextButton != nullptr) {
         guard({&tool}, *nextButton);
     }
