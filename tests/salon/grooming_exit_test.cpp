@@ -84,6 +84,18 @@ TEST_P(ThePointer, ShowsWheneverNothingIsSeenFollowingIt) {
         EXPECT_TRUE(!hidden() || draggedIsSeen(pointer)) << "over the pet";
         toolScreens += hidden() ? 1 : 0;
 
+        // Over Next and away, as at the end of the work.
+        if (MovieClip* next = salon.find("main.btnNext")) {
+            const bool nextShown = next->visible();
+            next->setVisible(true);
+            const Point onNext = game.reach(*next);
+            game.glide(middle, onNext, 8);
+            EXPECT_TRUE(!hidden() || draggedIsSeen(pointer)) << "over Next";
+            game.glide(onNext, middle, 8);
+            next->setVisible(nextShown);
+            EXPECT_TRUE(!hidden() || draggedIsSeen(pointer)) << "away from Next";
+        }
+
         const Point sound = game.root().child("btnSound").stageBounds().center();
         game.glide(middle, sound, 8);
         EXPECT_FALSE(hidden()) << "over the sound button, laid over the tool";
