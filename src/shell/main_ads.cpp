@@ -67,9 +67,7 @@ void Main::showInterstitialAd(Owner* owner, Callback done) {
 }
 
 void Main::showRewardAd(Owner* owner, std::function<void(bool)> done) {
-    if (adsSupported()) {
-        adBreak_->showRewarded(owner, std::move(done));
-    }
+    adBreak_->showRewarded(owner, std::move(done));
 }
 
 void Main::setBannerVisibility(bool visible) {

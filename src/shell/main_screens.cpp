@@ -37,8 +37,9 @@ void Main::showMainMenu() {
 
 void Main::showLevelPicker() {
     pressGoesTo("back_btn", "mainlevelpage");
-    picker_ = std::make_unique<LevelPicker>(child("slectmc.stepMC"),
-                                            [this](int tile) { pickTile(tile); });
+    picker_ =
+        std::make_unique<LevelPicker>(child("slectmc.stepMC"), child("up_btn"), child("down_btn"),
+                                      [this](int tile) { pickTile(tile); });
 }
 
 void Main::pressGoesTo(const char* button, const char* label) {

@@ -55,6 +55,9 @@ void CareScene::ond2(MovieClip& item) {
         art = &item;
         makeTransparent(item);
         item.stop();
+    } else {
+        // The carried art stands for the item, which is not to be seen twice.
+        item.setVisible(false);
     }
     carried_ = *art;
     carriedAt_ = art->position();
@@ -117,6 +120,7 @@ void CareScene::onu2() {
     if (item_ && carried_) {
         setTipShadow(item_->name(), true);
         putBack();
+        item_->setVisible(true);
     }
     item_ = nullptr;
     if (MovieClip* bucket = find("tong")) {

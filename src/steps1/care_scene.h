@@ -96,6 +96,9 @@ private:
     void follow(DisplayObject& clip, bool swings);
     void stopFollowing(DisplayObject& clip);
     void updateBar(double value, double maximum, int scale);
+    /// Each frame: the system pointer is hidden while a follower of this scene can be seen on it,
+    /// and shown as soon as none can, whichever routine let it go.
+    void watchPointer();
     /// After the last tap: the tool goes, and the scene plays on.
     void putToolAwayAndPlayOn();
 
@@ -127,6 +130,9 @@ private:
     Owner carrying_;
     /// Delays before the scene plays on.
     Owner delays_;
+    /// The per-frame look at what follows the pointer, and the pointer that it hides.
+    Owner pointerWatch_;
+    bool pointerHidden_ = false;
 
     std::string sound_;
     double step_ = 0;

@@ -6,7 +6,7 @@
 namespace pawkeep {
 
 /// The messy room: wipe, wipe again, litter into the bucket, toys to their places, swat the pests.
-/// From the toys on, the host's hint button shows where each toy belongs.
+/// While the toys wait, the host's hint button shows where each toy belongs.
 class CleaningScene : public CareScene {
 public:
     /// How long, in ms, a tap on the hint (`tishi`) shows where the toys belong.
@@ -19,11 +19,13 @@ private:
     void setUpHint();
     void onTishi();
     void showTishi();
+    void putHintAway();
     void removeTishi();
     void armItems(int count, bool intoBucket);
     void callOK(std::string_view item);
     void callOK1(std::string_view item);
     void countDrop();
+    void pointAtAWaitingItem();
 
     /// The host's hint button `tishi`.
     Handle<DisplayObject> tishiBtn_;

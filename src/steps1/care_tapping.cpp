@@ -97,7 +97,6 @@ void CareScene::lv6(std::string_view letters, bool isT, double timeN, std::strin
         });
     }
     follow(gensui, true);
-    runtime().pointer().hide(this);
     done_ = 0;
     total_ = static_cast<int>(letters.size());
     updateBar(done_, total_, kTapScale);

@@ -14,8 +14,8 @@ ItemMenu::Settings decorationMenu() {
     return {.unlockPrefix = "recipe1item",
             .categories = kDecorationCategories,
             .waitingFrame = 11,
-            .stripX = 450,
-            .pageInX = 445,
+            .stripX = 430,
+            .pageInX = 425,
             .pageOutX = 1500};
 }
 

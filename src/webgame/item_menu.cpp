@@ -5,6 +5,7 @@
 #include "runtime/time/timer.h"
 #include "webgame/game_host.h"
 #include "webgame/instance_number.h"
+#include "webgame/music_name_defined.h"
 
 namespace pawkeep {
 namespace {
@@ -91,10 +92,18 @@ void ItemMenu::addeventfun() {
     if (category_ < 1 || category_ > settings_.categories) {
         return;
     }
+    // The detour makes the items anew: a padlock that was shaking shakes on in its new self.
+    const int shakeFrame = shakingLock_ ? shakingLock_->currentFrame() : 1;
     page_->gotoAndStop(kRefreshFrame);
     page_->gotoAndStop(category_);
     drawLooks();
     armItems();
+    if (shakeFrame > 1) {
+        if (auto* lock = page_->find<MovieClip>(shakingItem_ + ".lock")) {
+            lock->gotoAndPlay(shakeFrame);
+            shakingLock_ = *lock;
+        }
+    }
 }
 
 void ItemMenu::removeeventfun() {
@@ -137,20 +146,34 @@ void ItemMenu::dragFunc(Event& tap) {
     if (item->currentFrame() == kFreeLook) {
         onChoice_(category, numberAfter(item->name(), 1));
     } else {
-        requestUnlock(category);
+        requestUnlock(category, *item);
     }
 }
 
-void ItemMenu::requestUnlock(int category) {
+void ItemMenu::requestUnlock(int category, MovieClip& item) {
     GameHost& host = gameHost();
-    if (!host.adsSupported() || host.sharedObj().getInt(unlockKey(category)).value_or(0) != 0) {
+    if (host.sharedObj().getInt(unlockKey(category)).value_or(0) != 0) {
         return;
     }
-    host.showRewardAd(this, [this, category](bool earned) {
+    // The host answers from inside the call when no advertisement can play now.
+    asking_ = true;
+    host.showRewardAd(this, [this, category, tapped = Handle<MovieClip>(item)](bool earned) {
         if (earned) {
             unlock(category);
+        } else if (asking_ && tapped) {
+            refuse(*tapped);
         }
     });
+    asking_ = false;
+}
+
+void ItemMenu::refuse(MovieClip& item) {
+    if (auto* lock = item.find<MovieClip>("lock")) {
+        lock->gotoAndPlay("shake");
+        shakingLock_ = *lock;
+        shakingItem_ = item.name();
+    }
+    gameHost().playSound(MusicNameDefined::LOCKED);
 }
 
 void ItemMenu::unlock(int category) {
