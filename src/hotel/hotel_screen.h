@@ -53,7 +53,6 @@ public:
     bool clockRuns() const { return time_->running(); }
     const PlayerMode& player() const { return player_; }
     UIbar& uibar() const;
-    int gameOverCount() const { return gameOverCount_; }
 
 private:
     // hotel_screen.cpp: set-up and the level's flow.

@@ -28,7 +28,7 @@ constexpr double kBubbleSeconds = 1;
 const char* const kFoodStations[] = {"btn0", "btn1", "btn2", "btn3"};
 const char* const kDeviceStations[] = {"btn4", "btn5", "btn6", "btn7", "btn8", "btn9"};
 
-void playOnce(const std::string& sound) {
+void playAfresh(const std::string& sound) {
     MusicController::getInstance().playAfresh(sound);
 }
 
@@ -151,7 +151,7 @@ void HotelScreen::useDevice(Station& station) {
         }
         const std::shared_ptr<Pet> pet = std::move(station.petData);
         player_.holdPet(*hand, pet);
-        playOnce("Yes");
+        playAfresh("Yes");
         station.gotoAndStop(Station::kOpen);
         countTask();
         pet->Finish();
@@ -179,7 +179,7 @@ void HotelScreen::pushObject(Mao& pen) {
             return;
         }
         const int kind = player_.held(*hand);
-        playOnce(kind == kDog ? "Dog" : "Cat");
+        playAfresh(kind == kDog ? "Dog" : "Cat");
         pen.petID = kind;
         pen.petData = player_.release(*hand);
         pen.setVisible(true);
@@ -193,7 +193,7 @@ void HotelScreen::pushObject(Mao& pen) {
     const int need = pen.petData->curTip();
     if (const auto hand = isFood(need) ? player_.indexOF(need) : std::nullopt) {
         popBubble(bubble, kBubbleHeart);
-        playOnce("Yes");
+        playAfresh("Yes");
         player_.release(*hand);
         countTask();
         pen.petData->Finish();
@@ -220,7 +220,7 @@ void HotelScreen::throwAway() {
         picker.child("right").gotoAndStop(player_.held(Hand::right));
         trash.gotoAndStop(Station::kBusy);
     } else if (left || right) {
-        playOnce("Dian");
+        playAfresh("Dian");
         player_.release(left ? Hand::left : Hand::right);
         trash.gotoAndPlay(kTrashThrow);
     }
@@ -231,7 +231,7 @@ void HotelScreen::onLaji(Event& event) {
     if (picked == nullptr || (picked->name() != "left" && picked->name() != "right")) {
         return;
     }
-    playOnce("Dian");
+    playAfresh("Dian");
     player_.release(picked->name() == "left" ? Hand::left : Hand::right);
     hideTrashPicker();
     child("btn12").gotoAndPlay(kTrashThrow);

@@ -63,7 +63,6 @@ public:
 
     void setTipName(std::string name);
     void setPoint(Cell cell) { point_ = cell; }
-    const std::string& tipname() const { return tipname_; }
     Cell point() const { return point_; }
     MarkerType Type = MarkerType::supply;
 

@@ -50,7 +50,7 @@ void CareScene::playOnce(const std::string& name) {
     MusicController::getInstance().play(name, 1);
 }
 
-void CareScene::restart(const std::string& name) {
+void CareScene::playAfresh(const std::string& name) {
     MusicController::getInstance().playAfresh(name);
 }
 

@@ -79,9 +79,10 @@ protected:
     void playOnAfter(double milliseconds);
     /// Lets the host's Next button be seen.
     void showNext();
-    /// Plays a sound once, or restarts it.
+    /// Plays a sound once; a play of it that goes on sounds on.
     static void playOnce(const std::string& name);
-    static void restart(const std::string& name);
+    /// Stops a play of the sound that goes on, and plays it once from its start.
+    static void playAfresh(const std::string& name);
 
     /// The pet, 1 to 4.
     int idc_ = 1;

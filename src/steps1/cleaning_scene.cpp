@@ -68,7 +68,7 @@ void CleaningScene::armItems(int count, bool intoBucket) {
 }
 
 void CleaningScene::callOK(std::string_view item) {
-    restart("Dong");
+    playAfresh("Dong");
     child<DisplayObject>(std::string(item) + "_shadow").setAlpha(0);
     if (MovieClip* bucket = find("tong")) {
         bucket->gotoAndStop(1);

@@ -13,6 +13,7 @@ public:
     void distory() override;
 
 private:
+    /// The chooser's first frame: its tiles take a tap, sound on hover and pop in.
     void onLV33();
     void onXuan(Event& press);
     void onXuaninit();
