@@ -132,7 +132,8 @@ if [[ ${NO_YARDSTICK:-0} != 1 ]]; then
     # Its welcome is for a first launch only. There is no GPU under Xvfb: through OpenGL it would
     # take several cores.
     mkdir -p "$work/gcompris/.config/gcompris"
-    printf '[%%General]\nisFirstRun=false\n' >"$work/gcompris/.config/gcompris/gcompris-qt.conf"
+    printf '[%%General]\nisFirstRun=false\n[Internal]\nexeCount=1\nlastGCVersionRan=30100\n' \
+        >"$work/gcompris/.config/gcompris/gcompris-qt.conf"
     PATH=$PATH:/usr/games yardstick gcompris "GCompris, its menu" 15 \
         gcompris-qt --window --mute --software-renderer
 fi
