@@ -71,12 +71,13 @@ TEST(HouseInterstitial, ComesOverAStillGameAndLeavesItAsItWas) {
 }
 
 // The buttons that the game's screens keep in their corners, on the stage: the way out, sound,
-// the hotel's pause, More games at the bottom left in the salons and at the bottom right in the
-// hotel. The panel's own close button must leave every one of them in sight.
+// the rating star under it, the hotel's pause, More games at the bottom left in the salons and at
+// the bottom right in the hotel. The panel's own close button must leave every one of them in
+// sight.
 TEST(HouseInterstitial, ItsCloseButtonLeavesTheCornerButtonsInSight) {
     const Rect cornerButtons[] = {
-        {25, 19, 94, 100},  {1161, 19, 94, 100},  {1020, 19, 94, 100},
-        {19, 660, 226, 91}, {1067, 701, 165, 67},
+        {25, 19, 94, 100},   {1161, 19, 94, 100}, {1161, 133, 94, 100},
+        {1020, 19, 94, 100}, {19, 660, 226, 91},  {1067, 701, 165, 67},
     };
     for (const WindowSize size : {WindowSize{1024, 768}, WindowSize{1280, 768},
                                   WindowSize{1920, 1080}, WindowSize{2560, 1080}}) {
@@ -90,7 +91,8 @@ TEST(HouseInterstitial, ItsCloseButtonLeavesTheCornerButtonsInSight) {
         ASSERT_NE(button, nullptr);
         const Rect close = button->stageBounds();
         EXPECT_GE(close.width, 90);
-        EXPECT_EQ(close.intersection({0, 0, Stage::kWidth, Stage::kHeight}), close);
+        EXPECT_TRUE(close.x >= 0 && close.y >= 0 && close.right() <= Stage::kWidth &&
+                    close.bottom() <= Stage::kHeight);
         EXPECT_NO_THROW(game.reach(*button));
         for (const Rect& corner : cornerButtons) {
             EXPECT_FALSE(close.intersects(corner)) << corner.x << "," << corner.y;
