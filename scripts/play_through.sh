@@ -144,9 +144,10 @@ close_sample_ad() {
     done
     tap 1198 72 2
 }
-# The publisher's own interstitial: a pink frame with its close button at the top right.
+# The publisher's own interstitial: a pink frame with its close button on its top edge, left of
+# the corner buttons.
 close_house_ad() {
-    near "$(colour 1180 50)" 255 138 92 && tap 1180 72 2
+    near "$(colour 948 35)" 255 138 92 && tap 948 74 2
     return 0
 }
 # The rating prompts, with their "SAMPLE" label: the stars with a close button, or the dialog

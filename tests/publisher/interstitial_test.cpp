@@ -2,6 +2,7 @@
 #include "publisher/interstitial_ads.h"
 #include "publisher/utils/pic_loader.h"
 #include "publisher_fixture.h"
+#include "runtime/display/stage.h"
 #include "runtime/storage/json_reader.h"
 #include "support/nested_json.h"
 #include "support/temporary_folder.h"
@@ -67,6 +68,36 @@ TEST(HouseInterstitial, ComesOverAStillGameAndLeavesItAsItWas) {
     EXPECT_TRUE(game.host->visible());
     EXPECT_FALSE(hidden->visible());
     EXPECT_EQ(game.seen("stillGame"), nullptr);
+}
+
+// The buttons that the game's screens keep in their corners, on the stage: the way out, sound,
+// the rating star under it, the hotel's pause, More games at the bottom left in the salons and at
+// the bottom right in the hotel. The panel's own close button must leave every one of them in
+// sight.
+TEST(HouseInterstitial, ItsCloseButtonLeavesTheCornerButtonsInSight) {
+    const Rect cornerButtons[] = {
+        {25, 19, 94, 100},   {1161, 19, 94, 100}, {1161, 133, 94, 100},
+        {1020, 19, 94, 100}, {19, 660, 226, 91},  {1067, 701, 165, 67},
+    };
+    for (const WindowSize size : {WindowSize{1024, 768}, WindowSize{1280, 768},
+                                  WindowSize{1920, 1080}, WindowSize{2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Interstitial game({.size = size});
+        game.start();
+        VelMora::showInterstitialAds(*game.host);
+        ASSERT_TRUE(game.waitForReach("creative"));
+        game.wait(2000);
+        const DisplayObject* button = game.seen("close");
+        ASSERT_NE(button, nullptr);
+        const Rect close = button->stageBounds();
+        EXPECT_GE(close.width, 90);
+        EXPECT_TRUE(close.x >= 0 && close.y >= 0 && close.right() <= Stage::kWidth &&
+                    close.bottom() <= Stage::kHeight);
+        EXPECT_NO_THROW(game.reach(*button));
+        for (const Rect& corner : cornerButtons) {
+            EXPECT_FALSE(close.intersects(corner)) << corner.x << "," << corner.y;
+        }
+    }
 }
 
 TEST(HouseInterstitial, KeepsTransparentPicturesAsPngAndComesBackOffline) {

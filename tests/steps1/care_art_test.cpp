@@ -1,5 +1,6 @@
 #include "photo_walkthrough.h"
 #include "runtime/render/renderer.h"
+#include "steps1/art_clips.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,23 @@ TEST(CareArt, EveryRubTakesSomeMessAway) {
          {std::pair{"TT317_283", 15}, std::pair{"TT322_298", 20}, std::pair{"PhotoMuddyPaw", 20}}) {
         EXPECT_EQ(stillFrames(symbol, 1, frames), std::vector<int>{}) << symbol;
     }
+}
+
+// A swatted pest is seen struck, then falls away: nothing of it stays on the pet while the other
+// one is still being chased.
+TEST(CareArt, ASwattedPestFallsAway) {
+    TestGame game;
+    const Raster empty = drawStage();
+    const Ref<SwatTarget> pest = makeClip<SwatTarget>("TT125副本2_323");
+    ASSERT_NE(pest, nullptr);
+    game.stage().addChild(pest);
+    pest->setPosition({Stage::kWidth / 2.0, Stage::kHeight / 2.0});
+    const Rect area = pest->stageBounds().grown(100);
+    pest->die();
+    game.wait(200);
+    EXPECT_GT(difference(empty, drawStage(), area), 0.5) << "the strike is not seen";
+    game.wait(2500);
+    EXPECT_LT(difference(empty, drawStage(), area), 0.1) << "the struck pest stays";
 }
 
 // A chosen pet's tile plays its ring growing in, frame by frame.
