@@ -272,6 +272,18 @@ TEST_F(Storage, AStoreNestedPastTheLimitIsDamagedAndOneAtTheLimitIsKept) {
     EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
 }
 
+TEST_F(Storage, AStoreLargerThanTheMemoryIsSetAsideUnread) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{50} << 30U;
+    saveCoins(5);
+    // Sparse: it takes no room on the disk.
+    fs::resize_file(storeFiles.path() / "game.json", kHuge);
+    EXPECT_EQ(savedCoins(), std::nullopt);
+    EXPECT_EQ(fs::file_size(storeFiles.path() / "game.json.damaged"), kHuge);
+    EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
+    saveCoins(6);
+    EXPECT_EQ(savedCoins(), 6);
+}
+
 TEST_F(Storage, AFullDiskGivesOneMessageAndLosesNothing) {
     saveCoins(5);
     Stores stores = launch();

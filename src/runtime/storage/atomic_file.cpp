@@ -112,7 +112,7 @@ void removeUnfinishedFiles(const fs::path& folder) {
 std::optional<std::string> readFile(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) {
+    if (error || size > kLargestReadFile) {
         return std::nullopt;
     }
     std::string bytes(size, '\0');
