@@ -157,6 +157,21 @@ TEST_F(Storage, AStoreSurvivesAProcessKilledInTheMiddleOfAWrite) {
     EXPECT_EQ(traced, "");
 }
 
+TEST_F(Storage, WritesLeftUnfinishedInTheOtherFoldersAreRemovedToo) {
+    const std::string unfinished = "cache/.pawkeep-unfinished-";
+    // No thread has a number that high.
+    const std::string dead = unfinished + "999999999";
+    const std::string writing = unfinished + std::to_string(gettid());
+    for (const Folder* folder : {&folders.applicationStorage, &folders.documents}) {
+        ASSERT_TRUE(folder->writeBytes(dead, "") && folder->writeBytes(writing, ""));
+    }
+    folders.removeUnfinishedFiles();
+    for (const Folder* folder : {&folders.applicationStorage, &folders.documents}) {
+        EXPECT_FALSE(folder->exists(dead)) << folder->path();
+        EXPECT_TRUE(folder->exists(writing)) << folder->path();
+    }
+}
+
 // A power cut loses a rename that is not yet on the disk, and with it the new file.
 TEST_F(Storage, AWriteSyncsTheFolderOnceTheFileHasItsNewName) {
     const fs::path file = storeFiles.path() / "game.json";

@@ -100,7 +100,7 @@ bool isUnfinishedFile(const fs::path& file) {
 
 void removeUnfinishedFiles(const fs::path& folder) {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (isUnfinishedFile(entry->path()) && !writerIsAlive(entry->path())) {
             std::error_code ignored;

@@ -18,8 +18,8 @@ namespace pawkeep {
 /// Whether this is the name of a file that an interrupted write may have left behind.
 bool isUnfinishedFile(const std::filesystem::path& file);
 
-/// Deletes the files in the folder that interrupted writes left behind. One whose writer is still
-/// at work, in this process or another, is kept.
+/// Deletes the files in the folder and its subfolders that interrupted writes left behind. One
+/// whose writer is still at work, in this process or another, is kept.
 void removeUnfinishedFiles(const std::filesystem::path& folder);
 
 /// The largest file that the game reads, far above any that it writes. A larger one is damaged, and
