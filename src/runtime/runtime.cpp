@@ -29,7 +29,9 @@ struct Runtime::Parts {
                  [&system = device.system](const std::string& message) {
                      system.showMessage(message);
                  }),
-          folders(device.dataFolder), sounds(device.audio), web(device.network) {}
+          folders(device.dataFolder), sounds(device.audio), web(device.network) {
+        folders.removeUnfinishedFiles();
+    }
 
     Stores stores;
     Folders folders;

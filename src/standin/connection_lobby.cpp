@@ -1,9 +1,13 @@
 #include "standin/connection_lobby.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -19,6 +23,37 @@ int makeWakeUp() {
         throw std::runtime_error("the built-in server can't watch its connections");
     }
     return descriptor;
+}
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr std::string_view kLengthField = "\r\ncontent-length:";
+
+/// The bytes of the body that the head announces; none when it names no length.
+std::size_t announcedBody(std::string_view head) {
+    std::string lower(head);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::size_t field = lower.find(kLengthField);
+    if (field == std::string::npos) {
+        return 0;
+    }
+    const char* digits = lower.data() + field + kLengthField.size();
+    const char* end = lower.data() + lower.size();
+    while (digits != end && *digits == ' ') {
+        ++digits;
+    }
+    std::size_t length = 0;
+    std::from_chars(digits, end, length);
+    return length;
+}
+
+/// Whether the whole request is there, as far as the lobby waits for it.
+bool isComplete(std::string_view received) {
+    const std::size_t headEnd = received.find(kHeadEnd);
+    if (headEnd == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t headBytes = headEnd + kHeadEnd.size();
+    return received.size() - headBytes >= announcedBody(received.substr(0, headBytes));
 }
 
 } // namespace
@@ -69,27 +104,46 @@ bool ConnectionLobby::takeArrivals(std::vector<Waiting>& waiting) {
     const Clock::time_point now = Clock::now();
     const std::lock_guard lock(mutex_);
     for (const int socket : arrivals_) {
-        waiting.push_back({socket, now});
+        waiting.push_back({socket, now, {}});
     }
     arrivals_.clear();
     return !stopping_;
 }
 
-// A request may have come on one of them since the last look: that one is handed on, not closed.
+// A request may have come whole on one of them since the last look: that one is handed on.
 void ConnectionLobby::sendAwayExcess(std::vector<Waiting>& waiting) const {
     if (waiting.size() <= capacity_) {
         return;
     }
     const auto excess = static_cast<std::ptrdiff_t>(waiting.size() - capacity_);
     for (auto each = waiting.begin(); each != waiting.begin() + excess; ++each) {
-        pollfd watched{.fd = each->socket, .events = POLLIN, .revents = 0};
-        if (poll(&watched, 1, 0) > 0) {
-            onReady_(each->socket);
-        } else {
+        if (takeIn(*each) == Progress::waiting) {
             hangUp(each->socket);
         }
     }
     waiting.erase(waiting.begin(), waiting.begin() + excess);
+}
+
+ConnectionLobby::Progress ConnectionLobby::takeIn(Waiting& each) const {
+    std::array<char, 4096> bytes{};
+    ssize_t got = 0;
+    while (each.received.size() < kMostRequestBytes &&
+           (got = recv(each.socket, bytes.data(),
+                       std::min(bytes.size(), kMostRequestBytes - each.received.size()),
+                       MSG_DONTWAIT)) > 0) {
+        each.received.append(bytes.data(), static_cast<std::size_t>(got));
+    }
+    // A client may close its side once it has sent the whole request.
+    const bool broken = got < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+    if (!broken && (isComplete(each.received) || each.received.size() == kMostRequestBytes)) {
+        onReady_(each.socket, std::move(each.received));
+        return Progress::ready;
+    }
+    if (broken || got == 0 || Clock::now() - each.since >= patience_) {
+        hangUp(each.socket);
+        return Progress::gone;
+    }
+    return Progress::waiting;
 }
 
 // Waiting sockets stay in the order they came, so the first is the longest waiting.
@@ -98,13 +152,15 @@ void ConnectionLobby::sortOut(std::vector<Waiting>& waiting,
     const Clock::time_point now = Clock::now();
     std::vector<Waiting> still;
     for (std::size_t index = 0; index < waiting.size(); ++index) {
-        const Waiting& each = waiting[index];
+        Waiting& each = waiting[index];
         if (watched[index + 1].revents != 0) {
-            onReady_(each.socket);
+            if (takeIn(each) == Progress::waiting) {
+                still.push_back(std::move(each));
+            }
         } else if (now - each.since >= patience_) {
             hangUp(each.socket);
         } else {
-            still.push_back(each);
+            still.push_back(std::move(each));
         }
     }
     waiting = std::move(still);

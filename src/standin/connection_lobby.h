@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,14 +15,20 @@ namespace pawkeep::standin {
 /// Ends a connection at once, both ways.
 void hangUp(int socket);
 
-/// Where accepted connections wait, without a thread of their own, until their request begins to
-/// arrive. One that stays silent for too long is closed, and so is the longest waiting when the
-/// lobby is full: idle connections, however many, hold up no request.
+/// Where accepted connections wait, without a thread of their own, until their whole request has
+/// arrived: its head, and a body of a known length that fits in kMostRequestBytes. One whose
+/// request has not all come within the lobby's patience of its arrival is closed, and so is the
+/// longest waiting when the lobby is full: idle or slow connections, however many, hold up no
+/// request.
 class ConnectionLobby {
 public:
     using Clock = std::chrono::steady_clock;
-    /// Runs on the lobby's thread, and takes the socket over.
-    using OnReady = std::function<void(int socket)>;
+    /// Runs on the lobby's thread, takes the socket over, and gets the bytes read from it so far.
+    using OnReady = std::function<void(int socket, std::string received)>;
+
+    /// What the lobby reads of one request at most. A longer one is handed on when this much has
+    /// come; the game's requests are a small part of it.
+    static constexpr std::size_t kMostRequestBytes = std::size_t{64} << 10U;
 
     ConnectionLobby(std::size_t capacity, Clock::duration patience, OnReady onReady);
     /// Closes what still waits.
@@ -36,7 +43,9 @@ private:
     struct Waiting {
         int socket;
         Clock::time_point since;
+        std::string received;
     };
+    enum class Progress { waiting, ready, gone };
 
     void watch();
     /// Moves the newcomers in, and answers whether to go on.
@@ -45,6 +54,8 @@ private:
     void sendAwayExcess(std::vector<Waiting>& waiting) const;
     /// After a look: hands on those with news, closes those that waited too long.
     void sortOut(std::vector<Waiting>& waiting, const std::vector<pollfd>& watched) const;
+    /// Reads what has come, without waiting, and hands the socket on or closes it once that is due.
+    Progress takeIn(Waiting& each) const;
     void wake() const;
 
     const std::size_t capacity_;

@@ -15,7 +15,10 @@ constexpr std::size_t kMostWaiting = 256;
 // The library listens with room for five connections, and a burst of others would turn the game's
 // away at the door until its client tries again, a second later.
 constexpr int kBacklog = 4096;
-constexpr auto kIdlePatience = std::chrono::seconds(2);
+// A connection gets no worker before its whole request is there, and is closed when that has not
+// come this long after it was accepted: the game's client sends its request at once.
+constexpr auto kRequestPatience = std::chrono::seconds(2);
+// For what a worker still reads, such as a chunked body.
 constexpr auto kReadLimit = std::chrono::seconds(5);
 constexpr auto kWriteLimit = std::chrono::seconds(5);
 
@@ -40,11 +43,21 @@ GuardedServer::~GuardedServer() {
 void GuardedServer::open() {
     ::listen(svr_sock_, kBacklog);
     workers_.emplace(kWorkers);
-    lobby_.emplace(kMostWaiting, kIdlePatience, [this](socket_t socket) { hire(socket); });
+    lobby_.emplace(kMostWaiting, kRequestPatience, [this](socket_t socket, std::string received) {
+        hire(socket, std::move(received));
+    });
 }
 
 void GuardedServer::finish() {
     lobby_.reset();
+    {
+        const std::lock_guard lock(servingMutex_);
+        finishing_ = true;
+        // The worker still owns the socket, and closes it.
+        for (const socket_t socket : serving_) {
+            shutdown(socket, SHUT_RDWR);
+        }
+    }
     if (workers_) {
         workers_->shutdown();
         workers_.reset();
@@ -56,23 +69,39 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
     return true;
 }
 
-void GuardedServer::hire(socket_t socket) {
+void GuardedServer::hire(socket_t socket, std::string received) {
     if (queued_.fetch_add(1) >= kMostQueued) {
         --queued_;
         hangUp(socket);
         return;
     }
-    workers_->enqueue([this, socket] {
-        serve(socket);
+    workers_->enqueue([this, socket, received = std::move(received)]() mutable {
+        serve(socket, std::move(received));
         --queued_;
     });
 }
 
-void GuardedServer::serve(socket_t socket) {
-    SocketStream stream(socket, kReadLimit, kWriteLimit);
-    bool closed = false;
-    process_request(stream, /*close_connection=*/true, closed, nullptr);
+void GuardedServer::serve(socket_t socket, std::string received) {
+    if (beginServing(socket)) {
+        SocketStream stream(socket, std::move(received), kReadLimit, kWriteLimit);
+        bool closed = false;
+        process_request(stream, /*close_connection=*/true, closed, nullptr);
+        endServing(socket);
+    }
     hangUp(socket);
+}
+
+bool GuardedServer::beginServing(socket_t socket) {
+    const std::lock_guard lock(servingMutex_);
+    if (!finishing_) {
+        serving_.insert(socket);
+    }
+    return !finishing_;
+}
+
+void GuardedServer::endServing(socket_t socket) {
+    const std::lock_guard lock(servingMutex_);
+    serving_.erase(socket);
 }
 
 } // namespace pawkeep::standin

@@ -5,7 +5,10 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace pawkeep::standin {
 
@@ -21,18 +24,26 @@ public:
 
     /// Before the server listens.
     void open();
-    /// Once it has stopped: sends away what waits, and lets the requests under way end.
+    /// Once it has stopped: sends away what waits, and cuts the connections that workers serve, so
+    /// that no slow client holds the stop up.
     void finish();
 
 private:
     bool process_and_close_socket(socket_t socket) override;
-    void hire(socket_t socket);
-    void serve(socket_t socket);
+    void hire(socket_t socket, std::string received);
+    void serve(socket_t socket, std::string received);
+    /// False once the server is finishing.
+    bool beginServing(socket_t socket);
+    void endServing(socket_t socket);
 
     std::optional<httplib::ThreadPool> workers_;
     std::optional<ConnectionLobby> lobby_;
     /// Connections with a worker or waiting for one.
     std::atomic<int> queued_ = 0;
+
+    std::mutex servingMutex_;
+    std::set<socket_t> serving_;
+    bool finishing_ = false;
 };
 
 } // namespace pawkeep::standin

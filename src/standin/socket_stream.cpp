@@ -1,5 +1,6 @@
 #include "standin/socket_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -42,7 +43,8 @@ void addressOf(socket_t socket, AddressOf query, std::string& ip, int& port) {
 } // namespace
 
 bool SocketStream::is_readable() const {
-    return ready(socket_, POLLIN, readLimit_);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(readBy_ - Clock::now());
+    return given_ < received_.size() || ready(socket_, POLLIN, std::max(left, left.zero()));
 }
 
 bool SocketStream::is_writable() const {
@@ -50,6 +52,12 @@ bool SocketStream::is_writable() const {
 }
 
 ssize_t SocketStream::read(char* bytes, size_t size) {
+    if (given_ < received_.size()) {
+        const std::size_t count = std::min(size, received_.size() - given_);
+        received_.copy(bytes, count, given_);
+        given_ += count;
+        return static_cast<ssize_t>(count);
+    }
     if (!is_readable()) {
         return -1;
     }

@@ -3,16 +3,21 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <string>
 
 namespace pawkeep::standin {
 
-/// One connection's socket as the HTTP library reads and writes it. Each read and each write gives
-/// up after its time limit.
+/// One connection's socket as the HTTP library reads and writes it, after the bytes that were read
+/// from it already. Reading gives up once the read limit has passed since the stream was made, and
+/// each write after its own limit.
 class SocketStream final : public httplib::Stream {
 public:
-    SocketStream(socket_t socket, std::chrono::milliseconds readLimit,
+    using Clock = std::chrono::steady_clock;
+
+    SocketStream(socket_t socket, std::string received, std::chrono::milliseconds readLimit,
                  std::chrono::milliseconds writeLimit)
-        : socket_(socket), readLimit_(readLimit), writeLimit_(writeLimit) {}
+        : socket_(socket), received_(std::move(received)), readBy_(Clock::now() + readLimit),
+          writeLimit_(writeLimit) {}
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -24,7 +29,9 @@ public:
 
 private:
     socket_t socket_;
-    std::chrono::milliseconds readLimit_;
+    std::string received_;
+    std::size_t given_ = 0;
+    Clock::time_point readBy_;
     std::chrono::milliseconds writeLimit_;
 };
 

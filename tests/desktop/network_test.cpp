@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -166,15 +169,25 @@ TEST_F(Web, TheServerStopsInSpiteOfAHangingRequestAndItsPortIsFreeAtOnce) {
     EXPECT_EQ(server->port(), port);
 }
 
-/// The whole answer to a GET that names that host, or none, sent by hand.
-std::string answerFor(int port, const std::optional<std::string>& host) {
+/// A socket connected to the port on loopback, or -1.
+int connectTo(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(static_cast<std::uint16_t>(port));
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// The whole answer to a GET that names that host, or none, sent by hand.
+std::string answerFor(int port, const std::optional<std::string>& host) {
+    const int socket = connectTo(port);
     std::string answer;
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+    if (socket >= 0) {
         const std::string request = "GET /echo HTTP/1.1\r\n" +
                                     (host ? "Host: " + *host + "\r\n" : "") +
                                     "Connection: close\r\n\r\n";
@@ -204,6 +217,92 @@ TEST_F(Web, OnlyRequestsThatNameTheServerItselfAreAnswered) {
     }
     EXPECT_EQ(server->received().size(), 2U);
     EXPECT_TRUE(get("/echo").ok());
+}
+
+/// Clients that send the first bytes of their requests at once, and then one byte at a time for
+/// as long as they live.
+class SlowSenders {
+public:
+    SlowSenders(int port, std::vector<std::string> requests, std::size_t atOnce)
+        : requests_(std::move(requests)), sent_(atOnce) {
+        for (const std::string& request : requests_) {
+            sockets_.push_back(connectTo(port));
+            ::send(sockets_.back(), request.data(), std::min(atOnce, request.size()), MSG_NOSIGNAL);
+        }
+        sender_ = std::thread([this] { trickle(); });
+    }
+    ~SlowSenders() {
+        stop_.store(true);
+        sender_.join();
+        std::ranges::for_each(sockets_, close);
+    }
+    SlowSenders(const SlowSenders&) = delete;
+    SlowSenders& operator=(const SlowSenders&) = delete;
+
+private:
+    static constexpr auto kPause = 200ms;
+
+    void trickle() {
+        for (; !stop_.load(); ++sent_) {
+            for (std::size_t index = 0; index < sockets_.size(); ++index) {
+                if (sent_ < requests_[index].size()) {
+                    ::send(sockets_[index], &requests_[index][sent_], 1, MSG_NOSIGNAL);
+                }
+            }
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+
+    std::vector<std::string> requests_;
+    std::size_t sent_;
+    std::vector<int> sockets_;
+    std::atomic<bool> stop_ = false;
+    std::thread sender_;
+};
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int count = 0; count < times; ++count) {
+        all += text;
+    }
+    return all;
+}
+
+std::string postHead(int port, const std::string& field) {
+    return "POST /echo HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" + field +
+           "\r\n\r\n";
+}
+
+// Each of them would otherwise hold one of the server's few workers for as long as it trickles.
+TEST_F(Web, SlowSendersHoldUpNoneOfTheGamesRequests) {
+    const std::string head = postHead(server->port(), "Content-Length: 1000");
+    const std::vector<std::string> requests(8, head + std::string(1000, 'x'));
+    const SlowSenders slowHeads(server->port(), requests, 0);
+    const SlowSenders slowBodies(server->port(), requests, head.size());
+    std::this_thread::sleep_for(500ms);
+
+    // Past the time in which a connection must have sent its request, and so through its closing.
+    for (int round = 0; round < 3; ++round) {
+        CurlNetwork impatient({.localOnly = true, .patience = 3s});
+        impatient.start(at("/echo"));
+        const std::vector<Network::Finished> finished = impatient.takeFinished();
+        ASSERT_EQ(finished.size(), 1U) << "no answer in round " << round;
+        EXPECT_EQ(finished[0].reply.body, "GET /echo");
+        std::this_thread::sleep_for(1s);
+    }
+}
+
+TEST_F(Web, TheServerStopsAtOnceWhileAWorkerWaitsOnASlowSender) {
+    // A chunked body has no length that the server could wait for before it gives it a worker.
+    const std::string head = postHead(server->port(), "Transfer-Encoding: chunked");
+    const SlowSenders slowBody(server->port(), {head + repeated("1\r\nx\r\n", 100) + "0\r\n\r\n"},
+                               head.size());
+    std::this_thread::sleep_for(500ms);
+
+    const auto before = std::chrono::steady_clock::now();
+    server.reset();
+    // A worker gives up reading by itself only after seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
 }
 
 TEST_F(Web, TheRecordKeepsOnlyTheLatestRequests) {

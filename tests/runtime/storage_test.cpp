@@ -157,6 +157,21 @@ TEST_F(Storage, AStoreSurvivesAProcessKilledInTheMiddleOfAWrite) {
     EXPECT_EQ(traced, "");
 }
 
+TEST_F(Storage, WritesLeftUnfinishedInTheOtherFoldersAreRemovedToo) {
+    const std::string unfinished = "cache/.pawkeep-unfinished-";
+    // No thread has a number that high.
+    const std::string dead = unfinished + "999999999";
+    const std::string writing = unfinished + std::to_string(gettid());
+    for (const Folder* folder : {&folders.applicationStorage, &folders.documents}) {
+        ASSERT_TRUE(folder->writeBytes(dead, "") && folder->writeBytes(writing, ""));
+    }
+    folders.removeUnfinishedFiles();
+    for (const Folder* folder : {&folders.applicationStorage, &folders.documents}) {
+        EXPECT_FALSE(folder->exists(dead)) << folder->path();
+        EXPECT_TRUE(folder->exists(writing)) << folder->path();
+    }
+}
+
 // A power cut loses a rename that is not yet on the disk, and with it the new file.
 TEST_F(Storage, AWriteSyncsTheFolderOnceTheFileHasItsNewName) {
     const fs::path file = storeFiles.path() / "game.json";
@@ -270,6 +285,18 @@ TEST_F(Storage, AStoreNestedPastTheLimitIsDamagedAndOneAtTheLimitIsKept) {
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged"), store(kDeepestJson + 1));
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged-2"), store(50'000));
     EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
+}
+
+TEST_F(Storage, AStoreLargerThanTheMemoryIsSetAsideUnread) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{50} << 30U;
+    saveCoins(5);
+    // Sparse: it takes no room on the disk.
+    fs::resize_file(storeFiles.path() / "game.json", kHuge);
+    EXPECT_EQ(savedCoins(), std::nullopt);
+    EXPECT_EQ(fs::file_size(storeFiles.path() / "game.json.damaged"), kHuge);
+    EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
+    saveCoins(6);
+    EXPECT_EQ(savedCoins(), 6);
 }
 
 TEST_F(Storage, AFullDiskGivesOneMessageAndLosesNothing) {

@@ -100,7 +100,7 @@ bool isUnfinishedFile(const fs::path& file) {
 
 void removeUnfinishedFiles(const fs::path& folder) {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (isUnfinishedFile(entry->path()) && !writerIsAlive(entry->path())) {
             std::error_code ignored;
@@ -112,7 +112,7 @@ void removeUnfinishedFiles(const fs::path& folder) {
 std::optional<std::string> readFile(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) {
+    if (error || size > kLargestReadFile) {
         return std::nullopt;
     }
     std::string bytes(size, '\0');

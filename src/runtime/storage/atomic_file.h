@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +18,16 @@ namespace pawkeep {
 /// Whether this is the name of a file that an interrupted write may have left behind.
 bool isUnfinishedFile(const std::filesystem::path& file);
 
-/// Deletes the files in the folder that interrupted writes left behind. One whose writer is still
-/// at work, in this process or another, is kept.
+/// Deletes the files in the folder and its subfolders that interrupted writes left behind. One
+/// whose writer is still at work, in this process or another, is kept.
 void removeUnfinishedFiles(const std::filesystem::path& folder);
 
-/// All bytes of a regular file; nothing when it is absent or can't be read.
+/// The largest file that the game reads, far above any that it writes. A larger one is damaged, and
+/// reading it whole could take all of the machine's memory.
+inline constexpr std::uintmax_t kLargestReadFile = std::uintmax_t{64} << 20U;
+
+/// All bytes of a regular file; nothing when it is absent, can't be read or is larger than
+/// kLargestReadFile.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 } // namespace pawkeep

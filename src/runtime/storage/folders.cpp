@@ -83,6 +83,12 @@ bool Folder::remove(std::string_view name) const {
     return file && fs::remove_all(*file, error) > 0 && !error;
 }
 
+void Folders::removeUnfinishedFiles() const {
+    for (const Folder* folder : {&applicationStorage, &documents, &user}) {
+        pawkeep::removeUnfinishedFiles(folder->path());
+    }
+}
+
 std::optional<fs::path> Folder::resolve(std::string_view name) const {
     const fs::path relative(name);
     const bool climbs = std::find(relative.begin(), relative.end(), "..") != relative.end();

@@ -53,6 +53,9 @@ struct Folders {
         : applicationStorage(dataFolder / "storage"), documents(dataFolder / "documents"),
           user(dataFolder / "user") {}
 
+    /// What interrupted writes left behind in any of them, at the start.
+    void removeUnfinishedFiles() const;
+
     Folder applicationStorage;
     Folder documents;
     Folder user;
