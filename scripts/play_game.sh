@@ -187,7 +187,11 @@ groom() {
 dress_salon() { # dress_salon SALON PET
     local start
     start=$(now)
-    drag 900 465 800 400 560 420
+    press_at 900 465
+    carry 800 400
+    shot "salon$1-$2-carrying"
+    carry 560 420
+    let_go
     shot "salon$1-$2-dressed"
     tap 1126 700 3
     figure "salon$1" "$2" dress-up "$(since "$start")"

@@ -132,17 +132,25 @@ tap() { # tap X Y [SECONDS TO WAIT AFTER]: reached by a curve, pressed, wobbled,
         sleep 0.04 mousemove $((x + dx)) $((y + dy)) sleep 0.03 mouseup 1
     sleep "${3:-0.8}"
 }
-drag() { # drag X0 Y0 X1 Y1 [X Y...]: pressed at the first point, carried through the rest, let go
-    local to moves
+press_at() { # press_at X Y: the hand goes there and presses
     keep_focus
     go "$1" "$2"
-    shift 2
+    xdotool sleep 0.1 mousedown 1 sleep 0.3
+}
+carry() { # carry X Y [X Y...]: the hand, pressed, carried through those points
+    local to moves
     read -ra to <<<"$(screen_points "$@")"
     read -ra moves <<<"$(path 400 1200 "${to[@]}")"
-    xdotool sleep 0.1 mousedown 1 sleep 0.3 "${moves[@]}" sleep 0.2 mouseup 1
+    ((${#moves[@]} == 0)) || xdotool "${moves[@]}"
     hand_x=$(wx "${*: -2:1}")
     hand_y=$(wy "${*: -1}")
-    sleep 0.5
+}
+let_go() { xdotool sleep 0.2 mouseup 1 sleep 0.5; }
+drag() { # drag X0 Y0 X1 Y1 [X Y...]: pressed at the first point, carried through the rest, let go
+    press_at "$1" "$2"
+    shift 2
+    carry "$@"
+    let_go
 }
 # scribble X0 Y0 X1 Y1 SECONDS [held|taps]: a blind scribble over that box of the stage, a
 # continuous curve through random points, the button held down ("held"), up, or a tap at each
