@@ -183,14 +183,16 @@ groom() {
     wait_for 10 on_salon_show || return 1
     shot "salon$salon-$pet-show"
 }
-# The dress-up step: the first item of the open panel carried onto the pet's head, and Show.
+# The dress-up step: the first item of the open panel carried onto the pet's body, and Show. The
+# second salon's panel stands right of the pet, the third's left of it.
 dress_salon() { # dress_salon SALON PET
-    local start
+    local start item=(900 465) onto=(560 420)
+    ((${1} == 2)) || item=(400 265) onto=(860 450)
     start=$(now)
-    press_at 900 465
-    carry 800 400
+    press_at "${item[@]}"
+    carry $(((item[0] + onto[0]) / 2)) $((onto[1] - 40))
     shot "salon$1-$2-carrying"
-    carry 560 420
+    carry "${onto[@]}"
     let_go
     shot "salon$1-$2-dressed"
     tap 1126 700 3

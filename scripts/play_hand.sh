@@ -126,8 +126,9 @@ tap() { # tap X Y [SECONDS TO WAIT AFTER]: reached by a curve, pressed, wobbled,
     go "$1" "$2"
     x=$(wx "$1")
     y=$(wy "$2")
+    # A wobble of at most 4 pixels, in any direction.
     dx=$((RANDOM % 9 - 4))
-    dy=$((RANDOM % 9 - 4))
+    dy=$(awk -v dx="$dx" -v r="$RANDOM" 'BEGIN { m = int(sqrt(16 - dx * dx)); print r % (2 * m + 1) - m }')
     xdotool sleep 0.12 mousedown 1 sleep 0.04 mousemove $((x + dx / 2)) $((y + dy / 2)) \
         sleep 0.04 mousemove $((x + dx)) $((y + dy)) sleep 0.03 mouseup 1
     sleep "${3:-0.8}"
