@@ -3,6 +3,7 @@
 #include "ads/ad_log.h"
 #include "ads/network_info_state.h"
 #include "runtime/runtime.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/web/url.h"
 #include "runtime/while_alive.h"
 
@@ -42,13 +43,13 @@ void logHead(const Notification& notification, const char* title, const char* ty
 }
 
 void openMarketUrl(const std::string& payload) {
-    const nlohmann::json fields = nlohmann::json::parse(payload, nullptr, false);
-    if (fields.is_discarded()) {
+    const std::optional<nlohmann::json> fields = readJson(payload);
+    if (!fields) {
         pushLog("the payload is not JSON");
         return;
     }
-    const auto field = fields.find("market_url");
-    if (field == fields.end() || !field->is_string()) {
+    const auto field = fields->find("market_url");
+    if (field == fields->end() || !field->is_string()) {
         pushLog("market_url : none");
         return;
     }

@@ -27,7 +27,9 @@ void RateUsBtn::setUp() {
     removeEventListener(Event::ADDED_TO_STAGE, this, &RateUsBtn::setUp);
     buttonLog("addStage on button rate us called");
     RateBoxExample* prompt = RateBoxExample::ins();
+    // Without a prompt a tap could open nothing, and a star that does nothing is not shown.
     if (prompt == nullptr) {
+        setVisible(false);
         return;
     }
     prompt->addEventListener(RateBoxExample::DID_RATE, this, [this] {

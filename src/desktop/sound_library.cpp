@@ -1,6 +1,7 @@
 #include "desktop/sound_library.h"
 
 #include "runtime/storage/atomic_file.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/trace.h"
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,13 @@ SoundLibrary::SoundLibrary(const std::filesystem::path& soundFolder) {
         trace("There are no sounds: " + indexFile.string() + " can't be read");
         return;
     }
+    const auto index = readJson(*text);
+    if (!index) {
+        trace("There are no sounds: " + indexFile.string() + " is damaged");
+        return;
+    }
     try {
-        const auto index = nlohmann::json::parse(*text);
-        for (const auto& [name, entry] : index.items()) {
+        for (const auto& [name, entry] : index->items()) {
             sounds_[name] = {soundFolder / entry.at("file").get<std::string>(),
                              entry.at("milliseconds").get<double>()};
         }

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <array>
 
 namespace pawkeep {
@@ -23,6 +24,14 @@ std::u32string toCharacters(std::string_view utf8) {
         characters.push_back(g_utf8_get_char(at));
     }
     return characters;
+}
+
+int characterCount(std::string_view utf8) {
+    constexpr unsigned kContinuationMask = 0xC0U;
+    constexpr unsigned kContinuation = 0x80U;
+    return static_cast<int>(std::ranges::count_if(utf8, [](char byte) {
+        return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
+    }));
 }
 
 std::string toUtf8(std::u32string_view characters) {

@@ -7,9 +7,6 @@
 namespace pawkeep::hotel {
 namespace {
 
-constexpr int kDoorVisit = 2;
-constexpr int kDoorClosing = 3;
-
 constexpr int kIdleLast = 5;
 constexpr int kVisitWaits = 43;
 constexpr int kVisitPays = 44;
@@ -26,13 +23,13 @@ public:
         addFrameScript(lastFrame, [this, doorFrame] {
             stop();
             if (auto* door = ancestor<Toola11>()) {
-                if (doorFrame == kDoorVisit) {
-                    door->gotoAndStop(kDoorVisit);
+                if (doorFrame == Toola11::kVisit) {
+                    door->gotoAndStop(Toola11::kVisit);
                     return;
                 }
                 door->dispatchEvent(Toola11::PLAYER_INIT);
-                if (door->currentFrame() == kDoorClosing) {
-                    door->gotoAndStop(1);
+                if (door->currentFrame() == Toola11::kClosing) {
+                    door->gotoAndStop(Toola11::kEmptyDoor);
                 }
             }
         });
@@ -55,7 +52,7 @@ public:
         addFrameScript(kVisitLast, [this] {
             stop();
             if (auto* door = ancestor<Toola11>()) {
-                door->gotoAndStop(kDoorClosing);
+                door->gotoAndStop(Toola11::kClosing);
             }
         });
     }
@@ -97,11 +94,7 @@ public:
             stop();
             setTakesPointer(false);
         });
-        addFrameScript(2, [] {
-            MusicController& music = MusicController::getInstance();
-            music.stop("Jinde");
-            music.play("Jinde", 1);
-        });
+        addFrameScript(2, [] { MusicController::getInstance().playAfresh("Jinde"); });
     }
 };
 
@@ -120,9 +113,9 @@ void Toola11::setMC(int type, int stat) {
 
 void bindDoorClips(SymbolClasses& classes) {
     classes.bind<Toola11>("Toola11");
-    classes.bind<DoorStage>("TT105_1627", kIdleLast, kDoorVisit);
+    classes.bind<DoorStage>("TT105_1627", kIdleLast, Toola11::kVisit);
     classes.bind<Visit>("TT105copy3_1629");
-    classes.bind<DoorStage>("TT105copy2_1701", kClosingLast, 1);
+    classes.bind<DoorStage>("TT105copy2_1701", kClosingLast, Toola11::kEmptyDoor);
     classes.bind<ShowsValue>("TT2_1630", &Tool::human);
     classes.bind<ShowsValue>("TT79_1631", &Tool::ztai);
     classes.bind<ShowsValue>("TT80_1646", &Tool::ztai);

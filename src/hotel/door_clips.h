@@ -17,6 +17,10 @@ public:
     static constexpr const char* PLAYER_OUT = "player_out";
     static constexpr const char* PLAYER_INIT = "player_init";
 
+    static constexpr int kEmptyDoor = 1;
+    static constexpr int kVisit = 2;
+    static constexpr int kClosing = 3;
+
     static constexpr int kNobody = -1;
 
     explicit Toola11(const ClipArt& art);

@@ -6,6 +6,8 @@
 #include "hotel/tool.h"
 #include "hotel/ui_bar.h"
 
+#include <limits>
+
 namespace pawkeep::hotel {
 namespace {
 
@@ -43,10 +45,10 @@ void HotelScreen::addNPC(int ID, int BB, int stat, bool walksIn) {
     shown.ztai = stat;
     Toola11& entrance = door();
     if (walksIn) {
-        entrance.gotoAndStop(1);
+        entrance.gotoAndStop(Toola11::kEmptyDoor);
         entrance.child("mc").gotoAndPlay(1);
     } else {
-        entrance.gotoAndStop(2);
+        entrance.gotoAndStop(Toola11::kVisit);
         entrance.child("mc").gotoAndPlay("likai");
     }
 }
@@ -110,6 +112,7 @@ void HotelScreen::onPlay_init() {
         return;
     }
     if (cur_cur_ <= 0) {
+        child("fetchHint").setVisible(false);
         child("win").gotoAndStop(ResultPanel::kLevelComplete);
         child<PAnimate>("pla").setZtai(PAnimate::kWon);
         return;
@@ -117,6 +120,45 @@ void HotelScreen::onPlay_init() {
     const Pet& owed = *petArr_[static_cast<std::size_t>(--cur_cur_)];
     entrance.curTaskID = owed.getNPC();
     addNPC(owed.getNPC(), owed.SkillID(), kWalksAlone, true);
+}
+
+void HotelScreen::pointTheWay() {
+    const bool fetchFirst = isGet_ && isNpc_ && !player_.FindOf(door().curTaskID);
+    const DisplayObject* pet = fetchFirst ? petToFetch() : nullptr;
+    MovieClip& hint = child("fetchHint");
+    hint.setVisible(pet != nullptr);
+    if (pet != nullptr) {
+        hint.setPosition(pet->getBounds(*this).center());
+    }
+    if (DisplayObject* atTheDoor = door().find<DisplayObject>("mc.hint")) {
+        atTheDoor->setVisible(pet == nullptr);
+    }
+}
+
+const DisplayObject* HotelScreen::petToFetch() const {
+    // Best a pet that already asks for this owner, then one that a station has finished with
+    // (taking it out makes it ask), then any of the owner's pets, in a pen or still busy.
+    const int owner = door().curTaskID;
+    const DisplayObject* best = nullptr;
+    int bestRank = std::numeric_limits<int>::max();
+    const auto consider = [&](const DisplayObject& where, int rank) {
+        if (rank < bestRank) {
+            best = &where;
+            bestRank = rank;
+        }
+    };
+    for (const Mao* pen : quan_) {
+        if (pen->petData && pen->petData->getNPC() == owner) {
+            consider(pen->child<DisplayObject>("mc"), pen->petData->FindTask(owner) ? 0 : 2);
+        }
+    }
+    for (const TIP* marker : iosArr_) {
+        const auto* station = dynamic_cast<const Station*>(&marker->sub());
+        if (station != nullptr && station->petData && station->petData->getNPC() == owner) {
+            consider(*station, station->isAnimate ? 3 : 1);
+        }
+    }
+    return best;
 }
 
 void HotelScreen::onPlay_end() {

@@ -5,14 +5,19 @@
 #include "hotel/rules/levels.h"
 #include "hotel/rules/pet.h"
 #include "hotel/sitter.h"
+#include "hotel/station_clips.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
+#include "runtime/motion/tweens.h"
 #include "runtime/text/text_field.h"
 #include "webgame/game_host.h"
+#include "webgame/music_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace pawkeep::hotel {
 namespace {
@@ -23,6 +28,16 @@ constexpr int kGameOversPerHouseAd = 3;
 constexpr int kPanelsAboveFloor = 5;
 constexpr int kPausedPanel = 4;
 constexpr double kResting = 0.55;
+/// How much of the sitter shows while she stands over what the child must see, and the share of
+/// the way to it that she fades each frame.
+constexpr double kSeeThrough = 0.5;
+constexpr double kFadeStep = 0.25;
+/// The food on the counter, which the child must see past the sitter while a pet asks for it.
+constexpr std::array kFoodStations{"btn0", "btn1", "btn2", "btn3"};
+/// A head shake, as steps of the clip away from where it rests, and the seconds of each step.
+constexpr std::array kShakeSteps{8.0, -8.0, 5.0, 0.0};
+constexpr double kShakeStep = 0.06;
+constexpr const char* kNotNow = "Quxiao";
 
 /// The set-up panel's fields and what set-up writes into them: the walker's unit size, two grid
 /// sizes and the block size.
@@ -33,6 +48,17 @@ struct SetUpField {
 constexpr std::array<SetUpField, 4> kSetUpPanel{
     {{"mass", 1}, {"row", 25}, {"col", 30}, {"num", 20}}};
 constexpr const char* kSetUpDone = "设置完成";
+
+/// The head shake from its step on; each step starts the next when it ends.
+void shakeFrom(const Owner* owner, DisplayObject& clip, double rest, std::size_t step) {
+    if (step == kShakeSteps.size()) {
+        return;
+    }
+    tweenTo(owner, clip, kShakeStep,
+            {.x = rest + kShakeSteps[step],
+             .ease = ease::sineInOut,
+             .onComplete = [owner, &clip, rest, step] { shakeFrom(owner, clip, rest, step + 1); }});
+}
 
 double randomDraw() {
     return runtime().random().next();
@@ -90,6 +116,32 @@ void HotelScreen::setUp() {
     child("sound").setVisible(gameHost().btnSound() == nullptr);
     child("shandian").setVisible(false);
     child("shandian").setTakesPointer(false);
+    addEventListener(Event::ENTER_FRAME, this, &HotelScreen::keepInSight);
+}
+
+void HotelScreen::keepInSight() {
+    auto& sitter = child<PAnimate>("pla");
+    const Rect her = sitter.getBounds(*this);
+    const auto hidden = [&](const DisplayObject* thing) {
+        return thing != nullptr && thing->visible() && thing->getBounds(*this).intersects(her);
+    };
+    // The owner at the door is the visit's figure; the empty door has none.
+    bool hides = hidden(door().find<DisplayObject>("mc.mc"));
+    for (const char* name : kFoodStations) {
+        const auto& food = child<Station>(name);
+        hides = hides || (isAskedFor(food.Index) && hidden(&food));
+    }
+    const double wanted = hides ? kSeeThrough : 1;
+    if (sitter.alpha() == wanted) {
+        return; // a still screen stays still
+    }
+    const double now = sitter.alpha() + (wanted - sitter.alpha()) * kFadeStep;
+    sitter.setAlpha(std::abs(wanted - now) < kFadeStep / 10 ? wanted : now);
+}
+
+bool HotelScreen::isAskedFor(int need) const {
+    return std::ranges::any_of(
+        quan_, [need](const Mao* pen) { return pen->petData && pen->petData->FindTask(need); });
 }
 
 void HotelScreen::startPlay() {
@@ -188,10 +240,10 @@ void HotelScreen::winDay() {
 void HotelScreen::loseDay() {
     stopTime();
     // What the level earned, or what the shop took, is undone.
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     record.fenshu = startScore_;
     record.goldNum = startCoins_;
-    store_.save(record);
+    HotelStore::instance().save(record);
     distory();
     UIdistory();
     child("win").gotoAndStop(ResultPanel::kGameOver);
@@ -209,7 +261,7 @@ void HotelScreen::setAllisWin() {
     for (Station* station : childrenOf<Station>()) {
         if (station->petData && dynamic_cast<Mao*>(station) == nullptr) {
             if (MovieClip* inside = station->find("mc")) {
-                inside->gotoAndStop(2);
+                inside->gotoAndStop(kActivityEnds);
             }
         }
     }
@@ -217,11 +269,11 @@ void HotelScreen::setAllisWin() {
 
 void HotelScreen::nextLv() {
     UIbar& bar = uibar();
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     record.fenshu = bar.score();
     record.goldNum = bar.Meny();
     ++record.lv;
-    store_.save(record);
+    HotelStore::instance().save(record);
     gameHost().storeFun1(record.lv, record.goldNum);
     distory();
     child("win").gotoAndStop(1);
@@ -237,12 +289,12 @@ void HotelScreen::continuePlayGameSession() {
 }
 
 bool HotelScreen::buyTime(int seconds, int price) {
-    HotelRecord record = store_.read();
+    HotelRecord record = HotelStore::instance().read();
     if (record.goldNum < price) {
         return false;
     }
     record.goldNum -= price;
-    store_.save(record);
+    HotelStore::instance().save(record);
     game_TotTime_ += seconds;
     uibar().setMeny(record.goldNum);
     return true;
@@ -250,6 +302,7 @@ bool HotelScreen::buyTime(int seconds, int price) {
 
 void HotelScreen::pushUIEvent() {
     MovieClip& pause = child("pase");
+    pause.removeEventListeners(MouseEvent::CLICK, this);
     pause.setButtonMode(true);
     pause.setAlpha(1);
     pause.addEventListener(MouseEvent::CLICK, this, &HotelScreen::onPause);
@@ -263,8 +316,20 @@ void HotelScreen::UIdistory() {
         child(button).setButtonMode(false);
         child(button).removeEventListeners(MouseEvent::CLICK, this);
     }
-    // Faded while it does nothing, so that a child does not wonder why.
-    child("pase").setAlpha(kResting);
+    // Faded while it does nothing, so that a child does not wonder why; a tap on it is still
+    // answered, by sound, as it already swells under the finger.
+    MovieClip& pause = child("pase");
+    pause.setAlpha(kResting);
+    pause.addEventListener(MouseEvent::CLICK, this,
+                           [] { MusicController::getInstance().play(kNotNow, 1); });
+}
+
+void HotelScreen::refuse(DisplayObject& tapped) {
+    MusicController::getInstance().play(kNotNow, 1);
+    const double rest = restingX_.try_emplace(tapped.name(), tapped.x()).first->second;
+    // A shake under way starts over from where the clip rests.
+    tapped.setX(rest);
+    shakeFrom(this, tapped, rest, 0);
 }
 
 void HotelScreen::onPause() {
@@ -287,6 +352,7 @@ void HotelScreen::distory() {
     uibar().reset();
     child<TimeShop>("shangdian").Hit();
     game_->distory();
+    child("fetchHint").setVisible(false);
     auto& sitter = child<PAnimate>("pla");
     sitter.setShou();
     sitter.setZtai(PAnimate::kStanding);

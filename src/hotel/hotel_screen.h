@@ -38,13 +38,14 @@ public:
     void goTime();
     void stopTime();
 
-    HotelRecord getShareObj() { return store_.getShareObj(); }
+    HotelRecord getShareObj() { return HotelStore::instance().getShareObj(); }
     /// Sells seconds for coins; false, and nothing changes, when the coins are too few.
     bool buyTime(int seconds, int price);
 
     bool isNpc() const override { return isNpc_; }
     Game& game() override { return *game_; }
     void hideTrashPicker() override;
+    void refuse(DisplayObject& tapped) override;
 
     // What the screen shows, for those who watch it.
     bool isGet() const { return isGet_; }
@@ -52,11 +53,14 @@ public:
     bool clockRuns() const { return time_->running(); }
     const PlayerMode& player() const { return player_; }
     UIbar& uibar() const;
-    int gameOverCount() const { return gameOverCount_; }
 
 private:
     // hotel_screen.cpp: set-up and the level's flow.
     void setUp();
+    /// Where the sitter stands over the owner at the door, or over food that a pet asks for, she
+    /// turns see-through.
+    void keepInSight();
+    bool isAskedFor(int need) const;
     void startPlay();
     void pushPet();
     void onTimer();
@@ -66,9 +70,11 @@ private:
     void setAllisWin();
     void continuePlayGameSession();
     void pushUIEvent();
+    /// Disarms the pause and shop buttons, which `pushUIEvent` arms.
     void UIdistory();
     void onPause();
     void onHome();
+    /// The teardown of a level: clock, walk, bar, sitter and stations back to their start.
     void distory();
 
     // hotel_door.cpp: the owners at the door.
@@ -81,10 +87,13 @@ private:
     void handBack();
     void onPlay_end();
     Toola11& door() const;
+    void pointTheWay();
+    const DisplayObject* petToFetch() const;
 
     // hotel_service.cpp: stations, pens and trash.
     void setTIP();
     void hitAllBtn();
+    void showStation(const TIP& marker, bool shown);
     void openIO();
     void on_Move_End(MoveEnd& event);
     void takeFood(const Station& station);
@@ -100,7 +109,6 @@ private:
     MovieClip& bubbleOf(const Mao& pen) const;
     void releaseMarkersOf(const Station& station);
 
-    HotelStore store_;
     Game* game_ = nullptr;
     PlayerMode player_;
     std::vector<std::shared_ptr<Pet>> petArr_;
@@ -120,6 +128,8 @@ private:
     int gameOverCount_ = 0;
     /// The clock and the pets' needs; it ends with them.
     std::unique_ptr<Owner> clock_;
+    /// Where each clip that shakes its head stands at rest.
+    std::map<std::string, double> restingX_;
     ElasticBtnHelps paseHover_;
     ElasticBtnHelps soundHover_;
 };

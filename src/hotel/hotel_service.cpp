@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kPoints = 100;
 
-constexpr int kStationFree = 1;
-constexpr int kStationBusy = 2;
-constexpr int kStationClosed = 3;
-
 constexpr const char* kTrashThrow = "throw";
 
 constexpr int kBubbleBlank = 1;
@@ -32,10 +28,8 @@ constexpr double kBubbleSeconds = 1;
 const char* const kFoodStations[] = {"btn0", "btn1", "btn2", "btn3"};
 const char* const kDeviceStations[] = {"btn4", "btn5", "btn6", "btn7", "btn8", "btn9"};
 
-void playOnce(const std::string& sound) {
-    MusicController& music = MusicController::getInstance();
-    music.stop(sound);
-    music.play(sound, 1);
+void playAfresh(const std::string& sound) {
+    MusicController::getInstance().playAfresh(sound);
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void HotelScreen::setTIP() {
         if (plan.type == MarkerType::door) {
             door().curTaskID = Toola11::kNobody;
         } else {
-            station.gotoAndStop(kStationClosed);
+            station.gotoAndStop(Station::kClosed);
             iosArr_.push_back(&marker);
         }
     }
@@ -79,8 +73,17 @@ void HotelScreen::setTIP() {
 
 void HotelScreen::hitAllBtn() {
     for (TIP* marker : iosArr_) {
-        marker->sub().setVisible(false);
+        showStation(*marker, false);
         marker->setSelecte(false);
+    }
+}
+
+void HotelScreen::showStation(const TIP& marker, bool shown) {
+    MovieClip& station = marker.sub();
+    station.setVisible(shown);
+    // A floor station's strip of runner comes and goes with it.
+    if (DisplayObject* strip = find<DisplayObject>("runner_" + station.name())) {
+        strip->setVisible(shown);
     }
 }
 
@@ -91,7 +94,7 @@ void HotelScreen::openIO() {
             return dynamic_cast<const Station&>(marker->sub()).Index == need;
         });
         if (serves != iosArr_.end()) {
-            (*serves)->sub().setVisible(true);
+            showStation(**serves, true);
             (*serves)->setSelecte(true);
         }
     }
@@ -148,8 +151,8 @@ void HotelScreen::useDevice(Station& station) {
         }
         const std::shared_ptr<Pet> pet = std::move(station.petData);
         player_.holdPet(*hand, pet);
-        playOnce("Yes");
-        station.gotoAndStop(kStationFree);
+        playAfresh("Yes");
+        station.gotoAndStop(Station::kOpen);
         countTask();
         pet->Finish();
         if (isGet_) {
@@ -164,7 +167,7 @@ void HotelScreen::useDevice(Station& station) {
     station.petData = player_.release(*hand);
     station.isAnimate = true;
     Tool::values().chongwu2 = inPet(station.petData->SkillID());
-    station.gotoAndStop(kStationBusy);
+    station.gotoAndStop(Station::kBusy);
     station.addEventListener(ACTION_END, this, &HotelScreen::onActionEnd);
 }
 
@@ -176,7 +179,7 @@ void HotelScreen::pushObject(Mao& pen) {
             return;
         }
         const int kind = player_.held(*hand);
-        playOnce(kind == kDog ? "Dog" : "Cat");
+        playAfresh(kind == kDog ? "Dog" : "Cat");
         pen.petID = kind;
         pen.petData = player_.release(*hand);
         pen.setVisible(true);
@@ -190,7 +193,7 @@ void HotelScreen::pushObject(Mao& pen) {
     const int need = pen.petData->curTip();
     if (const auto hand = isFood(need) ? player_.indexOF(need) : std::nullopt) {
         popBubble(bubble, kBubbleHeart);
-        playOnce("Yes");
+        playAfresh("Yes");
         player_.release(*hand);
         countTask();
         pen.petData->Finish();
@@ -215,9 +218,9 @@ void HotelScreen::throwAway() {
         picker.setVisible(true);
         picker.child("left").gotoAndStop(player_.held(Hand::left));
         picker.child("right").gotoAndStop(player_.held(Hand::right));
-        trash.gotoAndStop(kStationBusy);
+        trash.gotoAndStop(Station::kBusy);
     } else if (left || right) {
-        playOnce("Dian");
+        playAfresh("Dian");
         player_.release(left ? Hand::left : Hand::right);
         trash.gotoAndPlay(kTrashThrow);
     }
@@ -228,7 +231,7 @@ void HotelScreen::onLaji(Event& event) {
     if (picked == nullptr || (picked->name() != "left" && picked->name() != "right")) {
         return;
     }
-    playOnce("Dian");
+    playAfresh("Dian");
     player_.release(picked->name() == "left" ? Hand::left : Hand::right);
     hideTrashPicker();
     child("btn12").gotoAndPlay(kTrashThrow);
@@ -263,6 +266,7 @@ void HotelScreen::onRun() {
             popBubble(bubble, need);
         }
     }
+    pointTheWay();
 }
 
 void HotelScreen::popBubble(MovieClip& bubble, int frame) {
@@ -296,17 +300,17 @@ void HotelScreen::resetAllIO() {
         pen->setVisible(false);
     }
     for (const char* name : kFoodStations) {
-        child(name).gotoAndPlay(kStationFree);
+        child(name).gotoAndPlay(Station::kOpen);
     }
     for (const char* name : kDeviceStations) {
         auto& station = child<Station>(name);
-        station.gotoAndStop(kStationFree);
+        station.gotoAndStop(Station::kOpen);
         station.petData = nullptr;
         station.isAnimate = false;
         station.removeEventListeners(ACTION_END, this);
     }
     Toola11& entrance = door();
-    entrance.gotoAndStop(1);
+    entrance.gotoAndStop(Toola11::kEmptyDoor);
     entrance.petData = nullptr;
     entrance.isAnimate = false;
 }

@@ -27,6 +27,10 @@ std::optional<int> wholeNumber(const nlohmann::json& record, const char* field) 
 
 } // namespace
 
+HotelStore& HotelStore::instance() {
+    return runtime().services().obtain<HotelStore>();
+}
+
 HotelStore::HotelStore() : store_(runtime().stores().open(kStoreName)) {}
 
 HotelRecord HotelStore::read() const {

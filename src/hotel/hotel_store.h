@@ -12,9 +12,11 @@ struct HotelRecord {
 };
 
 /// The record `myObj` of the store "dunholm". The hotel keeps a copy while it runs and writes it
-/// back, at once, whenever it changes.
+/// back, at once, whenever it changes. The bar and the screen share the run's one.
 class HotelStore {
 public:
+    static HotelStore& instance();
+
     HotelStore();
 
     /// The record as it stands. A missing or damaged one reads as the first level with nothing

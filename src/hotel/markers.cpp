@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kQueued = 1;
 constexpr int kIdle = 2;
-constexpr int kOpen = 1;
-constexpr int kClosed = 3;
 /// A station of more frames than this is animated while it is open.
 constexpr int kStillFrames = 4;
 
@@ -53,11 +51,11 @@ void TIP::setSelecte(bool open) {
     setButtonMode(open);
     MovieClip& station = sub();
     if (!open) {
-        station.gotoAndStop(kClosed);
+        station.gotoAndStop(Station::kClosed);
     } else if (station.totalFrames() <= kStillFrames) {
-        station.gotoAndStop(kOpen);
+        station.gotoAndStop(Station::kOpen);
     } else if (station.currentFrame() != station.totalFrames()) {
-        station.gotoAndPlay(kOpen);
+        station.gotoAndPlay(Station::kOpen);
     }
 }
 
@@ -65,7 +63,12 @@ void TIP::onClick() {
     MarkerHost& screen = host();
     screen.hideTrashPicker();
     Game& walker = screen.game();
-    if (!walker.player().visible() || (name() == kDoorMarker && !screen.isNpc())) {
+    if (!walker.player().visible()) {
+        return;
+    }
+    if (name() == kDoorMarker && !screen.isNpc()) {
+        // Nobody waits to be served: the door shakes its head.
+        screen.refuse(sub());
         return;
     }
     if (walker.unqueue(name())) {

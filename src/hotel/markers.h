@@ -19,6 +19,11 @@ public:
 /// A station. The screen keeps on it the pet inside and whether it is busy.
 class Station : public CButton {
 public:
+    /// Its frames: open (played from here when it is animated), busy with a pet or a throw, closed.
+    static constexpr int kOpen = 1;
+    static constexpr int kBusy = 2;
+    static constexpr int kClosed = 3;
+
     using CButton::CButton;
 
     int Index = 0;                ///< the need that it serves
@@ -44,6 +49,8 @@ public:
     virtual bool isNpc() const = 0;
     virtual class Game& game() = 0;
     virtual void hideTrashPicker() = 0;
+    /// Answers a tap that can do nothing now, so that it is never silent.
+    virtual void refuse(DisplayObject& tapped) = 0;
 };
 
 /// A walk marker: a tap queues a walk to its cell, a second tap takes it out again. Frame 1 shows
@@ -56,7 +63,6 @@ public:
 
     void setTipName(std::string name);
     void setPoint(Cell cell) { point_ = cell; }
-    const std::string& tipname() const { return tipname_; }
     Cell point() const { return point_; }
     MarkerType Type = MarkerType::supply;
 

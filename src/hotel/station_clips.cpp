@@ -10,7 +10,7 @@ namespace pawkeep::hotel {
 namespace {
 
 constexpr int kPlaying = 1;
-constexpr int kDone = 2;
+constexpr int kDone = kActivityEnds;
 constexpr int kHolding = 3;
 constexpr double kHoldMs = 3500;
 

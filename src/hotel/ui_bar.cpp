@@ -1,5 +1,6 @@
 #include "hotel/ui_bar.h"
 
+#include "hotel/hotel_store.h"
 #include "hotel/panels.h"
 #include "hotel/rules/levels.h"
 #include "runtime/text/text_field.h"
@@ -17,7 +18,7 @@ UIbar::UIbar(const ClipArt& art) : MovieClip(art) {
 
 void UIbar::setLV(int lv) {
     lv_ = lv;
-    store_.saveLevel(lv);
+    HotelStore::instance().saveLevel(lv);
     child<TextField>("lv").setText(twoDigits(lv) + "/" + std::to_string(kLevelCount));
     mirror();
 }
@@ -54,7 +55,7 @@ bool UIbar::isWin() const {
 }
 
 void UIbar::reset() {
-    const HotelRecord record = store_.read();
+    const HotelRecord record = HotelStore::instance().read();
     setLV(record.lv);
     setMeny(record.goldNum);
     setTime("00:00");

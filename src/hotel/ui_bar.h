@@ -1,6 +1,5 @@
 #pragma once
 
-#include "hotel/hotel_store.h"
 #include "runtime/display/movie_clip.h"
 
 namespace pawkeep::hotel {
@@ -38,7 +37,6 @@ private:
     void mirror();
     void showTasks();
 
-    HotelStore store_;
     int lv_ = 1;
     int meny_ = 0;
     int score_ = 0;

@@ -48,7 +48,6 @@ public:
     bool isQueued(const std::string& marker) const;
 
     bool isMove() const { return isMove_; }
-    const std::string& currtip() const { return currtip_; }
     PAnimate& player() const;
     /// The sitter's cell.
     Cell playerCell() const;

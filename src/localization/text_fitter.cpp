@@ -1,11 +1,13 @@
 #include "localization/text_fitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pawkeep {
 namespace {
 
-constexpr int kMostSizes = 100;
+/// A child must read a caption from arm's length.
+constexpr double kSmallestSize = 14;
 constexpr double kMargin = 5;
 /// More than any caller allows: what a word costs that is wider than the field.
 constexpr int kUnbreakable = 1000;
@@ -19,6 +21,13 @@ double stretchOf(const TextField& field) {
 double widthFactorOf(const TextField& field) {
     const double percent = std::round(stretchOf(field) * 100);
     return percent == 75 || percent == 80 ? 1.1 : 1;
+}
+
+/// How tall the text stands: its drawn letters, or its lines where they take less. The lines of
+/// some scripts, Arabic and Thai among them, leave room far above and below the letters, and a
+/// box that holds the letters holds the text.
+double heightOf(const TextField& field) {
+    return std::min(field.textHeight(), field.drawable()->bounds().height);
 }
 
 /// Leaves the field showing the text with its breaks, and counts the lines.
@@ -52,15 +61,23 @@ int breakIntoLines(TextField& field, std::string text, int mostLines) {
 void fitText(TextField& field, const std::string& text, int mostLines, double firstSize) {
     const double width = std::trunc(field.width());
     const double height = std::trunc(field.height());
-    for (int pass = 0; pass < kMostSizes; ++pass) {
-        field.setTextFormat({.size = firstSize - pass, .bold = true});
+    const double smallest = std::min(firstSize, kSmallestSize);
+    for (double size = firstSize; size >= smallest; --size) {
+        field.setTextFormat({.size = size, .bold = true});
         if (breakIntoLines(field, text, mostLines) <= mostLines &&
-            field.textHeight() + kMargin <= height &&
+            heightOf(field) + kMargin <= height &&
             field.textWidth() * widthFactorOf(field) + kMargin <= width) {
             return;
         }
     }
-    field.setText(text);
+    // Legible beyond its box rather than fitting and unreadable.
+    if (breakIntoLines(field, text, mostLines) > mostLines) {
+        field.setText(text);
+    }
+}
+
+double changedSize(double size, double change) {
+    return size >= kSmallestSize ? std::max(size + change, kSmallestSize) : size + change;
 }
 
 void centreText(TextField& field, double centreLine) {

@@ -97,7 +97,7 @@ void TextTable::writeInArea(TextField& field, const std::string& text, int maxLi
 
 void TextTable::fit(TextField& field, const std::string& text, const Settings& settings) const {
     fitText(field, text, settings.maxLine, settings.size);
-    field.setTextFormat({.size = sizeOf(field) + sizeChangeFor(currentLanguage())});
+    field.setTextFormat({.size = changedSize(sizeOf(field), sizeChangeFor(currentLanguage()))});
     if (settings.toCenter) {
         centreText(field, settings.centreLine);
     }

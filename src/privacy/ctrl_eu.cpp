@@ -1,6 +1,7 @@
 #include "privacy/ctrl_eu.h"
 
 #include "privacy/elements/element_factory.h"
+#include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/storage/stores.h"
 #include "runtime/trace.h"
@@ -16,8 +17,17 @@ struct Instance {
     Handle<CtrlEU> ctrl;
 };
 
+/// Less of an element than this on the screen, across or down, is out of a finger's reach.
+constexpr double kLeastReach = 8;
+
 void traceFailure(std::string_view where, const script::Failure& failure) {
     trace("\t!!!\t[CtrlEU]:" + std::string(where) + failure.what());
+}
+
+bool withinReach(const DisplayObject& element) {
+    const Rect onScreen = element.stageBounds().intersection(
+        {0, 0, static_cast<double>(Stage::kWidth), static_cast<double>(Stage::kHeight)});
+    return onScreen.width >= kLeastReach && onScreen.height >= kLeastReach;
 }
 
 } // namespace
@@ -170,8 +180,11 @@ void CtrlEU::fitPopups() {
     // Applied once, so that a second script does not grow the popups again.
     if (!fitted_) {
         fitted_ = true;
-        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale());
         const double screenAspect = static_cast<double>(screen.screenWidth) / screen.screenHeight;
+        // On a screen narrower than the design stage the popups would run off its sides: both
+        // axes shrink alike, so that what fits the design stage fits this screen too.
+        const double narrower = std::min(1.0, screenAspect / aspectStageWH);
+        curPopUp_->setScaleY(curPopUp_->scaleY() * host_.popupScale() * narrower);
         curPopUp_->setScaleX(curPopUp_->scaleY() * aspectStageWH / screenAspect);
         curPopUp_->setX(curPopUp_->x() * curPopUp_->scaleX());
     }
@@ -252,6 +265,11 @@ void CtrlEU::removeCurrentPopup() {
 }
 
 void CtrlEU::passFrame() {
+    // Checked here, outside every run, once the popup's elements and start commands are done.
+    if (!offersAWayOn()) {
+        reportDeadEnd();
+        return;
+    }
     std::vector<Entry> snapshot = table_;
     try {
         for (const Entry& entry : snapshot) {
@@ -269,9 +287,34 @@ void CtrlEU::passFrame() {
 
 void CtrlEU::afterFailure(const script::Failure& failure, std::string_view where) {
     traceFailure(where, failure);
-    if (showingPopup() && table_.size() == 1) {
-        host_.onDeadEnd();
+    if (showingPopup() && !offersAWayOn()) {
+        reportDeadEnd();
     }
+}
+
+bool CtrlEU::offersAWayOn() const {
+    const auto shown = [this](const DisplayObject& element) {
+        for (const DisplayObject* object = &element; object != this; object = object->parent()) {
+            if (object == nullptr || !object->visible()) {
+                return false;
+            }
+        }
+        return element.mouseEnabled() && withinReach(element);
+    };
+    return std::ranges::any_of(table_, [&](const Entry& entry) {
+        const OrvEf* element = entry.element.get();
+        return element != nullptr &&
+               (!element->onEf().empty() || (element->offersPress() && shown(*element)));
+    });
+}
+
+void CtrlEU::reportDeadEnd() {
+    if (deadEndReported_ == generation_) {
+        return;
+    }
+    deadEndReported_ = generation_;
+    trace("\t!!!\t[CtrlEU]:the popup offers nothing to press");
+    host_.onDeadEnd();
 }
 
 void CtrlEU::gotoGame() {

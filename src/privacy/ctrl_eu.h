@@ -80,8 +80,6 @@ public:
     void gotoPrivacy() override { host_.openPrivacyPage(); }
     void setConsentButtonScale(double scale) override;
 
-    ConsentValue get(std::string_view member);
-
 private:
     class Members;
     struct Entry {
@@ -97,6 +95,11 @@ private:
     void setTopLevel(const script::Parameter& parameter, std::string_view popupPart);
     /// A run that ended in a failure may have left nothing but the shade.
     void afterFailure(const script::Failure& failure, std::string_view where);
+    /// Whether the shown popup can still move on: something shown to press that leads on, or a
+    /// per-frame text that may move on by itself.
+    bool offersAWayOn() const;
+    /// Tells the host, once for each popup shown, that the popup offers no way on.
+    void reportDeadEnd();
 
     CtrlEUHost& host_;
     ConsentValues values_;
@@ -115,6 +118,7 @@ private:
     bool fitted_ = false;
     /// Counts the popups shown, so that building stops when one replaces another.
     int generation_ = 0;
+    int deadEndReported_ = -1;
 };
 
 } // namespace pawkeep

@@ -4,6 +4,7 @@
 #include "privacy/privacy_policy.h"
 #include "runtime/runtime.h"
 #include "runtime/storage/folders.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/trace.h"
 #include "runtime/web/url.h"
 #include "runtime/web/web_client.h"
@@ -44,10 +45,11 @@ void PrivacyPolicy::EUzone(MovieClip& root, int barHeight) {
             if (agreed && wholePartOf(numberOfText(*agreed)) != 0) {
                 return;
             }
-            const nlohmann::json answer = nlohmann::json::parse(reply.body, nullptr, false);
-            if (!answer.is_object()) {
+            const std::optional<nlohmann::json> read = readJson(reply.body);
+            if (!read || !read->is_object()) {
                 return;
             }
+            const nlohmann::json& answer = *read;
             const auto due = answer.find("ans");
             MovieClip* root = barRoot_.get();
             if (due == answer.end() || !due->is_boolean() || !due->get<bool>() || !show_EUbar ||

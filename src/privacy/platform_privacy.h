@@ -13,7 +13,6 @@ public:
     const std::string& platformOS() const { return platformOS_; }
     /// "none" where there is no native application.
     const std::string& applicationID() const { return applicationID_; }
-    bool hasNativeApplication() const { return native_; }
     bool mobile() const { return mobile_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_policy.h"
 
+#include "graphics/unicode.h"
 #include "runtime/display/stage.h"
 #include "runtime/input/pointer.h"
 #include "runtime/runtime.h"
@@ -28,7 +29,6 @@ constexpr double kVisibleBottom = 400;
 constexpr double kThumbTop = -260;
 constexpr double kThumbTravel = 555;
 constexpr std::uint32_t kLinkColor = 0xFF9715;
-constexpr int kDesignHeight = 768;
 
 std::string cachePath() {
     return std::string(PrivacyPolicy::DIRECTORY) + "/" + kCacheFile;
@@ -57,11 +57,6 @@ std::string cleaned(std::string text) {
         text.erase(end + kBodyEnd.size());
     }
     return text;
-}
-
-int characterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 } // namespace
@@ -162,9 +157,7 @@ void PrivacyPolicy::show(DisplayObject& dsp) {
         stage->addEventListener(MouseEvent::MOUSE_UP, this, [this] { press_ = false; });
     }
     stage->addChild(*this);
-    const double scale = static_cast<double>(Stage::kHeight) / kDesignHeight;
     setPosition(Stage::kWidth / 2.0, Stage::kHeight / 2.0);
-    setScale(scale);
 }
 
 void PrivacyPolicy::pressPanel(MouseEvent& event) {

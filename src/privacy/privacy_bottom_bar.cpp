@@ -18,12 +18,6 @@ constexpr int kMessageSize = 48;
 constexpr int kOkaySize = 28;
 constexpr double kOkayScale = 1.5;
 constexpr double kSqueezedCorrection = 1.1;
-constexpr int kDesignHeight = 768;
-
-int characterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
 
 /// Plain text as HTML: its markup characters escaped and its line breaks kept.
 std::string asHtml(std::string_view text) {
@@ -80,7 +74,6 @@ void PrivacyBottomBar::show(DisplayObject& dsp, int height, const std::string& m
     stageHeight_ = Stage::kHeight;
     stage->addChild(*this);
     setX(Stage::kWidth / 2.0);
-    setScale(stageHeight_ / kDesignHeight);
     setY(stageHeight_ - height_ * scaleY());
     if (!message.empty()) {
         message_ = message;

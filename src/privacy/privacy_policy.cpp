@@ -1,6 +1,7 @@
 #include "privacy/privacy_policy.h"
 
 #include "platform/build_settings.h"
+#include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/trace.h"
 #include "runtime/web/url.h"
@@ -8,8 +9,6 @@
 
 namespace pawkeep {
 namespace {
-
-constexpr int kDesignHeight = 768;
 
 struct Instance {
     Ref<PrivacyPolicy> policy;
@@ -50,7 +49,7 @@ void PrivacyPolicy::init(Sprite& root, int stgW, int stgH) {
         ctrlEU_ = make<CtrlEU>(*this);
     }
     root.addChild(ctrlEU_);
-    const double scale = static_cast<double>(stgH) / kDesignHeight;
+    const double scale = static_cast<double>(stgH) / Stage::kHeight;
     ctrlEU_->setScale(scale);
     ctrlEU_->setPosition(stgW / 2.0, stgH / 2.0);
     ctrlEU_->aspectStageWH = static_cast<double>(stgW) / stgH;
@@ -96,7 +95,7 @@ void PrivacyPolicy::requestScript() {
         }
         trace("[PrivacyPolicy] consent script request failed: " + reply.error);
         scriptRequest_.disown();
-        loadDefaultGlobVar();
+        fallBackToDefault();
         if (isUnset(ctrlEU_->getVal("int_agree"))) {
             ctrlEU_->makeCallbackToServer(false);
         }
@@ -116,7 +115,7 @@ void PrivacyPolicy::waitForScript() {
     ++popupRequestDelay_;
     if (popupRequestDelay_ > POPUP_REQUST_DELAY && !popupDataFromServer_) {
         scriptRequest_.disown();
-        loadDefaultGlobVar();
+        fallBackToDefault();
     }
     if (popupDataFromServer_) {
         endWait();
@@ -128,6 +127,15 @@ void PrivacyPolicy::endWait() {
         waiting_ = false;
         removeEventListener(Event::ENTER_FRAME, this, &PrivacyPolicy::waitForScript);
     }
+}
+
+void PrivacyPolicy::fallBackToDefault() {
+    // A stored answer has already settled start-up: without a script it stands as it is.
+    if (settled_) {
+        endWait();
+        return;
+    }
+    loadDefaultGlobVar();
 }
 
 void PrivacyPolicy::loadDefaultGlobVar() {

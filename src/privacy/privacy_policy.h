@@ -75,6 +75,7 @@ public:
 
     // What the interpreter asks of its host.
     double popupScale() const override { return popupSize; }
+    /// Also start-up's way in when a stored answer settles consent by itself.
     void allFormsClosed() override;
     void openPrivacyPage() override;
     std::string consentEndpoint() const override;
@@ -86,6 +87,8 @@ private:
     void waitForScript();
     void endWait();
     void useScript(const std::string& script);
+    /// The default script, when the server's fails or is late, unless an answer stands already.
+    void fallBackToDefault();
     void loadDefaultGlobVar();
     void replay();
     std::string address(std::string_view page) const;

@@ -63,9 +63,9 @@ void InterstitialAds::newGamesListFromServer(const std::optional<Interstitials>&
     }
     view_->markStale();
     data_ = list;
-    // A list too long for its file is still shown; it is only not kept, and no older one stays.
-    if (storage() && !cacheFolder(externalWrite_).writeString(kDataFile, data_->raw.dump())) {
-        cacheFolder(externalWrite_).remove(kDataFile);
+    // A list too long for its file is still shown; it is only not kept.
+    if (storage()) {
+        writeElseRemove(externalWrite_, kDataFile, data_->raw.dump());
     }
     if (redraw) {
         view_->redraw();

@@ -160,11 +160,8 @@ void MoreGamesApp::writeList(const std::vector<std::string>& keys) const {
     for (const std::string& key : keys) {
         text += (text.empty() ? "" : ",") + key;
     }
-    // A list too long for its file is still shown; it is only not kept, and no older one stays.
-    const std::string file = folder() + "list_" + key_ + ".jsn";
-    if (!cacheFolder(externalWrite_).writeString(file, text)) {
-        cacheFolder(externalWrite_).remove(file);
-    }
+    // A list too long for its file is still shown; it is only not kept.
+    writeElseRemove(externalWrite_, folder() + "list_" + key_ + ".jsn", text);
 }
 
 void MoreGamesApp::writeEntry(const GameInfo& entry) const {

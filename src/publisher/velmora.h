@@ -21,6 +21,7 @@ struct GameInfo;
 
 /// The client of the maker's publisher platform: banner, more-games screen and house interstitial,
 /// with their reports. A service without instance; its state lives for one run.
+/// The client (capital M); `Velmora` is the banner's placeholder clip, or the device extension.
 class VelMora {
 public:
     static constexpr const char* MOREAPPS_CLICKED = "moreAppsClicked";
@@ -74,6 +75,8 @@ public:
     RequestValues requestValues() const;
     /// Sends a report whose reply is only traced when it fails.
     void send(const HttpRequest& request, const std::string& what);
+    /// Traces a line of the client's own.
+    static void log(std::string_view line);
     void dispatch(const char* type);
 
     void start();

@@ -20,6 +20,14 @@ public:
         return static_cast<T*>(find(typeid(T)));
     }
 
+    /// Null when there is none or when the device does not support it (the device's services
+    /// answer `isSupported`).
+    template <class T>
+    T* findSupported() const {
+        T* service = find<T>();
+        return service != nullptr && service->isSupported() ? service : nullptr;
+    }
+
     /// Throws when there is none.
     template <class T>
     T& get() const {

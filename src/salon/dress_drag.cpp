@@ -29,7 +29,7 @@ void DressDrag::begin(MovieClip& container, MovieClip& pet, int frame, std::stri
     container.addChild(copy);
     copy_ = copy;
     copy->startDrag(true);
-    runtime().pointer().hide(this);
+    runtime().pointer().hide(this, copy.get());
     swing_.hangAt(copy->x());
     copy->addEventListener(Event::ENTER_FRAME, this, &DressDrag::swing);
     runtime().stage().addEventListener(MouseEvent::MOUSE_UP, this, &DressDrag::release);

@@ -5,10 +5,9 @@
 #include "runtime/runtime.h"
 #include "webgame/api.h"
 #include "webgame/data_vo.h"
+#include "webgame/instance_number.h"
 #include "webgame/music_controller.h"
 #include "webgame/music_name_defined.h"
-
-#include <charconv>
 
 namespace pawkeep {
 namespace {
@@ -72,10 +71,7 @@ void PetBoard::choose(MouseEvent& click) {
     runtime().pointer().show();
     dispose();
     const auto* button = click.currentTarget<DisplayObject>();
-    const std::string& name = button->name();
-    int pet = 0;
-    std::from_chars(name.data() + 1, name.data() + name.size(), pet);
-    DataVo::getInstance().petNo = pet;
+    DataVo::getInstance().petNo = numberAfter(button->name(), 1);
     API::eventListener().send(GameType::NEXT_GAME);
 }
 

@@ -48,7 +48,6 @@ public:
 private:
     void sizePanels(int width, int height);
     void addStage();
-    void showPublisherBanner();
     void removeStage();
     void checkKeypress(KeyboardEvent& event);
     void onDeactivate();

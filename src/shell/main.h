@@ -80,7 +80,8 @@ private:
     void showStartPage();
     void showMainMenu();
     void showLevelPicker();
-    void leadTo(const char* button, const char* label);
+    /// A press on the button plays the click and sends the root to the label.
+    void pressGoesTo(const char* button, const char* label);
     void pickTile(int tile);
 
     // main_games.cpp
@@ -91,6 +92,8 @@ private:
     // main_consent.cpp
     void addBootUp();
     bool consentSettled() const;
+    /// Lets the publisher client ask the advertising consent, unless something else answers it.
+    void lendConsentToPublisher();
 
     // main_ads.cpp
     void setUpAds();

@@ -29,6 +29,10 @@ void Main::startFirebase() {
     push_->askAuthorisation();
 }
 
+void Main::makeNetworkWatcher() {
+    networkState_ = std::make_shared<NetworkInfoState>(*adMob_, [this] { reconnectPublisher(); });
+}
+
 void Main::setUpRating() {
     if (!adsSupported() || rateBox_) {
         return;
@@ -63,9 +67,7 @@ void Main::showInterstitialAd(Owner* owner, Callback done) {
 }
 
 void Main::showRewardAd(Owner* owner, std::function<void(bool)> done) {
-    if (adsSupported()) {
-        adBreak_->showRewarded(owner, std::move(done));
-    }
+    adBreak_->showRewarded(owner, std::move(done));
 }
 
 void Main::setBannerVisibility(bool visible) {

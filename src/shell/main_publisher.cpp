@@ -1,13 +1,9 @@
 #include "platform/build_settings.h"
 #include "publisher/construct/banner.h"
-#include "publisher/publisher_consent.h"
-#include "publisher/utils/storage.h"
 #include "publisher/velmora.h"
 #include "runtime/runtime.h"
 #include "runtime/trace.h"
 #include "shell/main.h"
-#include "startup/advert_consent.h"
-#include "startup/boot_up.h"
 
 namespace pawkeep {
 namespace {
@@ -15,41 +11,11 @@ namespace {
 /// Ahead of listeners of the default priority.
 constexpr int kPublisherEventPriority = 10;
 
-/// The advertising-consent object's answer; no before start-up has made that object.
-bool allowed(bool (AdvertConsent::*query)() const) {
-    return AdvertConsent::exists() && (AdvertConsent::instance().*query)();
-}
-
-/// The advertising-consent object's answers, as the publisher client asks for them.
-class RootPublisherConsent : public PublisherConsent {
-public:
-    bool storageSupported() const override { return allowed(&AdvertConsent::storageSupported); }
-    bool createPersonalisedAdsSupported() const override {
-        return allowed(&AdvertConsent::createPersonalisedAdsSupported);
-    }
-    bool selectPersonalisedAdsSupported() const override {
-        return allowed(&AdvertConsent::selectPersonalisedAdsSupported);
-    }
-    bool measureAdPerformanceSupported() const override {
-        return allowed(&AdvertConsent::measureAdPerformanceSupported);
-    }
-    std::optional<std::string> trackingId() const override {
-        return AdvertConsent::exists() ? AdvertConsent::instance().getTrackingId() : std::nullopt;
-    }
-    std::string contentRating() const override {
-        return BootUp::exists() ? BootUp::instance().getContentRating() : "-1";
-    }
-    bool interestBased() const override { return BootUp::exists() && BootUp::instance().isIBA(); }
-};
-
 } // namespace
 
 void Main::setUpPublisher() {
-    Services& services = runtime().services();
-    if (services.find<PublisherConsent>() == nullptr) {
-        services.put<PublisherConsent>(std::make_shared<RootPublisherConsent>());
-    }
-    VelMora::init(*this, services.get<BuildSettings>().publisherKey);
+    lendConsentToPublisher();
+    VelMora::init(*this, runtime().services().get<BuildSettings>().publisherKey);
     velmoraInterstitial_ = false;
     EventDispatcher& events = VelMora::DISPACHER();
     const ListenerOptions first{.priority = kPublisherEventPriority};
@@ -62,30 +28,6 @@ void Main::setUpPublisher() {
                             first);
     events.addEventListener(VelMora::MOREAPPS_DISMISSED, this, &Main::orvMoreAppsDismissed, first);
     velMoraOutClick_ = false;
-}
-
-void Main::setUpAppGroup() {
-    AppGroup::init();
-}
-
-void Main::scanInstalledGames(const std::optional<std::string>& appIds,
-                              const std::optional<std::string>& keys) {
-    VelMora::scanInstalledGames(appIds.value_or(""), keys.value_or(""));
-}
-
-void Main::reloadInstalledGamesRights() {
-    if (StorageInstalledGames* games = VelMora::storageInstalledGames()) {
-        games->loadStorageRights();
-    }
-}
-
-std::string Main::installedGamesRights() const {
-    const StorageInstalledGames* games = VelMora::storageInstalledGames();
-    if (games == nullptr) {
-        return "unknown";
-    }
-    return std::string("write ") + (games->enabledWrite() ? "true" : "false") + ", read " +
-           (games->enabledRead() ? "true" : "false");
 }
 
 void Main::startPublisher() {

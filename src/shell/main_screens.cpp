@@ -26,9 +26,9 @@ void Main::showStartPage() {
 }
 
 void Main::showMainMenu() {
-    leadTo("level_mc1", "levelpage");
-    leadTo("level_mc2", "page4");
-    leadTo("home_btn", "startpage");
+    pressGoesTo("level_mc1", "levelpage");
+    pressGoesTo("level_mc2", "page4");
+    pressGoesTo("home_btn", "startpage");
     MovieClip& detail = child("level_mc2.mc");
     detail.child<TextField>("le_txt").setText(std::to_string(petlevels_));
     detail.child<TextField>("coin_txt").setText(std::to_string(petcoins_));
@@ -36,12 +36,13 @@ void Main::showMainMenu() {
 }
 
 void Main::showLevelPicker() {
-    leadTo("back_btn", "mainlevelpage");
-    picker_ = std::make_unique<LevelPicker>(child("slectmc.stepMC"),
-                                            [this](int tile) { pickTile(tile); });
+    pressGoesTo("back_btn", "mainlevelpage");
+    picker_ =
+        std::make_unique<LevelPicker>(child("slectmc.stepMC"), child("up_btn"), child("down_btn"),
+                                      [this](int tile) { pickTile(tile); });
 }
 
-void Main::leadTo(const char* button, const char* label) {
+void Main::pressGoesTo(const char* button, const char* label) {
     child(button).addEventListener(MouseEvent::MOUSE_DOWN, this, [this, label] {
         playSound(MusicNameDefined::btn_click);
         gotoAndStop(label);

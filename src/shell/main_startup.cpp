@@ -52,6 +52,15 @@ void Main::startLoadingBar() {
     LOC().lcTxt(bar.child<TextField>("wait2"), TextKeys::IDS_TR_PLEASE_WAIT, 1);
 }
 
+void Main::hideLoadingBar() {
+    child("bar_content").setVisible(false);
+}
+
+void Main::showLoadingBar() {
+    child("bar_content").setVisible(true);
+    writeLoadingTexts();
+}
+
 void Main::writeLoadingTexts() {
     MovieClip& bar = child("bar_content");
     bar.gotoAndStop(1);

@@ -1,9 +1,10 @@
 #include "standin/local_server.h"
 
+#include "standin/guarded_server.h"
+
 #include <httplib.h>
 
 #include <deque>
-#include <future>
 #include <optional>
 
 namespace pawkeep::standin {
@@ -11,23 +12,9 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = std::size_t{256} << 10U;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
-
-/// An idle server keeps no workers, and a hanging request holds up no other.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override {
-        std::erase_if(running_, [](const std::future<void>& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        running_.push_back(std::async(std::launch::async, std::move(serve)));
-    }
-    void shutdown() override { running_.clear(); }
-
-private:
-    std::vector<std::future<void>> running_;
-};
 
 /// The library's default, SO_REUSEPORT, would let two games share a port and each other's requests.
 void reuseAddressOnly(socket_t socket) {
@@ -104,7 +91,14 @@ struct LocalServer::State {
         return handler != nullptr ? (*handler)(request) : ServerResponse{.status = kNotFound};
     }
 
-    httplib::Server server;
+    /// Whether a request names this server, and not some other name that leads to the machine.
+    bool isOwnHost(const httplib::Request& request) const {
+        const std::string host = request.get_header_value("Host");
+        const std::string suffix = ":" + std::to_string(port);
+        return host == kHost + suffix || host == "localhost" + suffix;
+    }
+
+    GuardedServer server;
     std::thread listener;
     int port = 0;
 
@@ -133,6 +127,7 @@ LocalServer::~LocalServer() {
     state_->changed.notify_all();
     state_->server.stop();
     state_->listener.join();
+    state_->server.finish();
 }
 
 void LocalServer::route(const std::string& path, Handler handler) {
@@ -146,13 +141,19 @@ void LocalServer::routePrefix(const std::string& prefix, Handler handler) {
 }
 
 void LocalServer::start(int preferredPort) {
-    httplib::Server& server = state_->server;
-    server.new_task_queue = [] { return new ThreadPerConnection; };
+    GuardedServer& server = state_->server;
     server.set_socket_options(reuseAddressOnly);
     server.set_tcp_nodelay(true);
-    // A connection that stayed open would keep its thread, and the stop, waiting.
-    server.set_keep_alive_max_count(1);
     server.set_payload_max_length(kMaxBodyBytes);
+    // A web page whose name leads here would otherwise read what the game is served.
+    server.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            if (state_->isOwnHost(request)) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            response.status = kForbidden;
+            return httplib::Server::HandlerResponse::Handled;
+        });
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         state_->serve(requestFrom(request, ""), response);
     });
@@ -172,6 +173,7 @@ void LocalServer::start(int preferredPort) {
     if (state_->port <= 0) {
         throw std::runtime_error("the built-in server can't listen on " + std::string(kHost));
     }
+    server.open();
     state_->listener = std::thread([&server] { server.listen_after_bind(); });
     // The library ignores a stop that comes before its loop runs.
     while (!server.is_running()) {

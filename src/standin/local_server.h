@@ -53,6 +53,8 @@ struct Fault {
 };
 
 /// An HTTP server on the loopback interface that stands in for the game's real servers.
+/// It answers only requests whose Host is its own address, "127.0.0.1:PORT" or "localhost:PORT";
+/// any other gets 403 and nothing else, and is not recorded.
 /// Its members may be called at any time and, once it has started, from any thread.
 class LocalServer {
 public:

@@ -17,12 +17,7 @@ struct Instance {
 struct Dispatcher : EventDispatcher {};
 
 AdvertisingIdService* service() {
-    AdvertisingIdService* found = runtime().services().find<AdvertisingIdService>();
-    return found != nullptr && found->isSupported() ? found : nullptr;
-}
-
-bool isSet(std::string_view name) {
-    return truthOf(PrivacyPolicy::INS().getGlobalValue(name));
+    return runtime().services().findSupported<AdvertisingIdService>();
 }
 
 const char* nameOf(AdvertisingIdService::Authorisation status) {
@@ -85,8 +80,9 @@ bool AdId::mayAsk() const {
     const BootUp& boot = BootUp::instance();
     const bool child = boot.isCoppaEU() || boot.isCoppa() || boot.isCoppaWR();
     return boot.os() == "IOS" &&
-           (isSet("int_skip_fundingchoice") || isSet("int_skip_fundingchoice_idfa_form")) &&
-           (!child || isSet("int_ask_idfa"));
+           (BootUp::isSet("int_skip_fundingchoice") ||
+            BootUp::isSet("int_skip_fundingchoice_idfa_form")) &&
+           (!child || BootUp::isSet("int_ask_idfa"));
 }
 
 void AdId::loadIDFA() {

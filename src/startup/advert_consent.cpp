@@ -22,13 +22,13 @@ struct Instance {
 struct Dispatcher : EventDispatcher {};
 
 ConsentFormService* formService() {
-    ConsentFormService* service = runtime().services().find<ConsentFormService>();
-    return service != nullptr && service->isSupported() ? service : nullptr;
+    return runtime().services().findSupported<ConsentFormService>();
 }
 
-ApplicationServices* applicationServices() {
-    ApplicationServices* services = runtime().services().find<ApplicationServices>();
-    return services != nullptr && services->isSupported() ? services : nullptr;
+// A child whose region is not known (unset, or an empty text) is taken to be in the GDPR region,
+// so that the default is the strictest; an explicit region outside the EU keeps its own rule.
+bool gdprAppliesTo(const std::optional<std::string>& region, bool child) {
+    return region == "EU" || ((!region || region->empty()) && child);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ AdvertConsent::AdvertConsent(std::optional<Token> token) {
     }
     const BootUp& boot = BootUp::instance();
     ageToConsent_ = !(boot.isCoppaWR() || boot.isCoppa() || boot.isCoppaEU());
-    gdprSupported_ = boot.approximativeRegion() == "EU";
+    gdprSupported_ = gdprAppliesTo(boot.approximativeRegion(), !ageToConsent_);
     allEnabled_ = !gdprSupported_ && ageToConsent_;
     loadTFCSettings();
     if (!isSupported()) {
@@ -84,7 +84,8 @@ AdvertConsent::Flags AdvertConsent::flagsOf(std::string_view text) {
 }
 
 void AdvertConsent::loadTFCSettings() {
-    if (const ApplicationServices* services = applicationServices()) {
+    if (const ApplicationServices* services =
+            runtime().services().findSupported<ApplicationServices>()) {
         setPublisherConsent(services->defaultsText("IABTCF_PublisherConsent").value_or(""));
         setPublisherLegitimateInterest(
             services->defaultsText("IABTCF_PublisherLegitimateInterests").value_or(""));
@@ -111,7 +112,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
         return;
     }
     ConsentFormService::Parameters parameters;
-    if (BootUp::instance().approximativeRegion() == "EU" && !ageToConsent_) {
+    if (!ageToConsent_ && gdprAppliesTo(BootUp::instance().approximativeRegion(), true)) {
         parameters.underAgeOfConsent = true;
         consentLog("[AdvertConsent] ", "setTagForUnderAgeOfConsent() : ", true);
     }

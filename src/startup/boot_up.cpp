@@ -38,8 +38,7 @@ struct Instance {
 };
 
 ApplicationServices* applicationServices() {
-    ApplicationServices* services = runtime().services().find<ApplicationServices>();
-    return services != nullptr && services->isSupported() ? services : nullptr;
+    return runtime().services().findSupported<ApplicationServices>();
 }
 
 PrivacyPolicy& facade() {
@@ -155,8 +154,10 @@ void BootUp::initRoot() {
     privacy.show_EUbar = false;
     platform_.emplace();
     privacy.setGlobalValue("str_os", platform_->platformOS());
+    // A stored answer settles consent without waiting for the server. It goes through the
+    // facade, so that a script that arrives later and shows nothing leaves the answer standing.
     if (!isUnset(privacy.getGlobalValue("int_agree"))) {
-        hndFormsClosed();
+        privacy.allFormsClosed();
     }
 }
 

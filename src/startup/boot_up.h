@@ -3,6 +3,7 @@
 #include "privacy/consent_value.h"
 #include "privacy/platform_privacy.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/display/stage.h"
 
 #include <optional>
 
@@ -20,8 +21,8 @@ class BootUp : public MovieClip {
 
 public:
     static constexpr const char* CONSENT_ACQUIRE = "CONSENT_ACQUIRE";
-    static constexpr int STAGE_WIDTH = 1280;
-    static constexpr int STAGE_HEIGHT = 768;
+    static constexpr int STAGE_WIDTH = Stage::kWidth;
+    static constexpr int STAGE_HEIGHT = Stage::kHeight;
 
     /// Makes it on the first call; every call returns the same one.
     static Ref<BootUp> init();
@@ -55,9 +56,10 @@ public:
 
     /// The consent popups have closed ("goto=game"), or an answer was stored.
     void hndFormsClosed();
+    /// Whether the stored consent value of that name is true.
+    static bool isSet(std::string_view name);
 
 private:
-    static bool isSet(std::string_view name);
     static std::optional<int> intValue(std::string_view name);
     StartupHost* host() const;
 

@@ -1,8 +1,7 @@
 #include "steps1/care_helpers.h"
 #include "steps1/care_scene.h"
 #include "steps1/tool.h"
-
-#include <charconv>
+#include "webgame/instance_number.h"
 
 namespace pawkeep {
 
@@ -47,9 +46,8 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
 
 void CareScene::ond2(MovieClip& item) {
     item_ = item;
-    int number = 0;
     const std::string& name = item.name();
-    std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    const int number = numberAfter(name, 1);
     setTipShadow(name, false);
     DisplayObject* art =
         number > 0 ? find<DisplayObject>("gensui" + std::to_string(number)) : nullptr;
@@ -57,6 +55,9 @@ void CareScene::ond2(MovieClip& item) {
         art = &item;
         makeTransparent(item);
         item.stop();
+    } else {
+        // The carried art stands for the item, which is not to be seen twice.
+        item.setVisible(false);
     }
     carried_ = *art;
     carriedAt_ = art->position();
@@ -119,6 +120,7 @@ void CareScene::onu2() {
     if (item_ && carried_) {
         setTipShadow(item_->name(), true);
         putBack();
+        item_->setVisible(true);
     }
     item_ = nullptr;
     if (MovieClip* bucket = find("tong")) {

@@ -36,7 +36,6 @@ void CareScene::onlv23545(double cx, double cy, double s, std::string_view hitna
     MovieClip& gensui = child("gensui");
     makeTransparent(gensui);
     care::hangOnPointer(gensui);
-    runtime().pointer().hide(this);
     MovieClip& layer = child(hitname);
     layer_ = layer;
     layer.setAlpha(1);
@@ -148,7 +147,6 @@ void CareScene::lv33(int cur, int tt, std::string_view sn) {
     child<DisplayObject>("g").setButtonMode(true);
     if (MovieClip* gensui = follower()) {
         follow(*gensui, true);
-        runtime().pointer().hide(this);
         if (gensui->totalFrames() == 2) {
             care::theStage().addEventListener(Event::ENTER_FRAME, &routine_,
                                               [this] { watchScrubTool(); });
@@ -198,7 +196,6 @@ void CareScene::lv7(std::vector<std::string> arr, std::string_view souj, bool b,
     sound_ = souj;
     MovieClip& gensui = child("gensui");
     follow(gensui, b);
-    runtime().pointer().hide(this);
     for (const std::string& name : arr) {
         MovieClip& target = child(name);
         target.setButtonMode(true);

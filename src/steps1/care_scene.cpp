@@ -9,7 +9,36 @@
 namespace pawkeep {
 
 CareScene::CareScene(const ClipArt& art, RubStyle rubStyle, std::vector<std::string> sounds)
-    : MovieClip(art), rubStyle_(rubStyle), sounds_(std::move(sounds)) {}
+    : MovieClip(art), rubStyle_(rubStyle), sounds_(std::move(sounds)) {
+    care::theStage().addEventListener(Event::ENTER_FRAME, &pointerWatch_,
+                                      [this] { watchPointer(); });
+}
+
+namespace {
+
+bool seenOnStage(const DisplayObject& object) {
+    for (const DisplayObject* at = &object; at != nullptr; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0) {
+            return false;
+        }
+    }
+    return object.stage() != nullptr;
+}
+
+} // namespace
+
+void CareScene::watchPointer() {
+    Pointer& pointer = runtime().pointer();
+    const DisplayObject* held = pointer.dragged();
+    const bool followed = held != nullptr && contains(*held) && seenOnStage(*held);
+    // Hidden again each frame: a routine that ends shows the pointer while its follower may stay.
+    if (followed) {
+        pointer.hide(&pointerWatch_);
+    } else if (!followed && pointerHidden_) {
+        pointer.show();
+    }
+    pointerHidden_ = followed;
+}
 
 void CareScene::script(std::initializer_list<Script> scripts) {
     for (const auto& [frame, call] : scripts) {
@@ -21,9 +50,8 @@ void CareScene::playOnce(const std::string& name) {
     MusicController::getInstance().play(name, 1);
 }
 
-void CareScene::restart(const std::string& name) {
-    MusicController::getInstance().stop(name);
-    playOnce(name);
+void CareScene::playAfresh(const std::string& name) {
+    MusicController::getInstance().playAfresh(name);
 }
 
 void CareScene::playOnAfter(double milliseconds) {
@@ -61,6 +89,8 @@ void CareScene::distory() {
     routine_.disown();
     carrying_.disown();
     delays_.disown();
+    pointerWatch_.disown();
+    pointerHidden_ = false;
     patches_.clear();
     ShakeHelp::getInstance().stop();
     DisplayObject::stopDrag();
@@ -112,7 +142,6 @@ void CareScene::onGoToTimeline(std::string_view btnName) {
     });
     if (MovieClip* gensui = follower()) {
         follow(*gensui, true);
-        runtime().pointer().hide(this);
     }
 }
 

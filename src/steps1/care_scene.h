@@ -28,9 +28,6 @@ public:
 
     void distory() override;
 
-    /// The pet, 1 to 4.
-    int idc() const { return idc_; }
-
 protected:
     using Script = std::pair<int, Callback>;
     /// Sets the scripts of the scene's frames.
@@ -82,10 +79,12 @@ protected:
     void playOnAfter(double milliseconds);
     /// Lets the host's Next button be seen.
     void showNext();
-    /// Plays a sound once, or restarts it.
+    /// Plays a sound once; a play of it that goes on sounds on.
     static void playOnce(const std::string& name);
-    static void restart(const std::string& name);
+    /// Stops a play of the sound that goes on, and plays it once from its start.
+    static void playAfresh(const std::string& name);
 
+    /// The pet, 1 to 4.
     int idc_ = 1;
     /// 1 builds a layer up; any other value erases it.
     int isMose = 1;
@@ -98,6 +97,9 @@ private:
     void follow(DisplayObject& clip, bool swings);
     void stopFollowing(DisplayObject& clip);
     void updateBar(double value, double maximum, int scale);
+    /// Each frame: the system pointer is hidden while a follower of this scene can be seen on it,
+    /// and shown as soon as none can, whichever routine let it go.
+    void watchPointer();
     /// After the last tap: the tool goes, and the scene plays on.
     void putToolAwayAndPlayOn();
 
@@ -129,6 +131,9 @@ private:
     Owner carrying_;
     /// Delays before the scene plays on.
     Owner delays_;
+    /// The per-frame look at what follows the pointer, and the pointer that it hides.
+    Owner pointerWatch_;
+    bool pointerHidden_ = false;
 
     std::string sound_;
     double step_ = 0;

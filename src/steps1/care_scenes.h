@@ -6,9 +6,10 @@
 namespace pawkeep {
 
 /// The messy room: wipe, wipe again, litter into the bucket, toys to their places, swat the pests.
-/// From the toys on, the host's hint button shows where each toy belongs.
+/// While the toys wait, the host's hint button shows where each toy belongs.
 class CleaningScene : public CareScene {
 public:
+    /// How long, in ms, a tap on the hint (`tishi`) shows where the toys belong.
     static constexpr double tishiTime = 3000;
 
     explicit CleaningScene(const ClipArt& art);
@@ -18,14 +19,18 @@ private:
     void setUpHint();
     void onTishi();
     void showTishi();
+    void putHintAway();
     void removeTishi();
     void armItems(int count, bool intoBucket);
     void callOK(std::string_view item);
     void callOK1(std::string_view item);
     void countDrop();
+    void pointAtAWaitingItem();
 
+    /// The host's hint button `tishi`.
     Handle<DisplayObject> tishiBtn_;
     Handle<DisplayObject> skipBtn_;
+    /// The scene's hint picture `tishi`, on the frames of the toys.
     Handle<MovieClip> tishiMC_;
     TimerId hintTimer_ = 0;
     Owner hint_;

@@ -36,7 +36,7 @@ void CareScene::on245() {
             if (tool == nullptr || tool->currentFrame() != 1) {
                 return;
             }
-            restart("Jia");
+            playAfresh("Jia");
             target.removeEventListeners(&routine_);
             target.setMouseEnabled(false);
             target.gotoAndStop(2);
@@ -70,7 +70,7 @@ void CareScene::lv6(std::string_view letters, bool isT, double timeN, std::strin
             }
             gensui.setMouseEnabled(true);
             if (!sound.empty()) {
-                restart(sound);
+                playAfresh(sound);
             }
             target.removeEventListeners(&routine_);
             if (isT) {
@@ -97,7 +97,6 @@ void CareScene::lv6(std::string_view letters, bool isT, double timeN, std::strin
         });
     }
     follow(gensui, true);
-    runtime().pointer().hide(this);
     done_ = 0;
     total_ = static_cast<int>(letters.size());
     updateBar(done_, total_, kTapScale);
@@ -120,7 +119,7 @@ void CareScene::lv1235() {
             if (gensui.currentFrame() != 1) {
                 return;
             }
-            restart("Paipai");
+            playAfresh("Paipai");
             gensui.gotoAndPlay(2);
             target.setMouseEnabled(false);
             target.removeEventListeners(&routine_);

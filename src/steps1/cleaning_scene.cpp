@@ -41,7 +41,11 @@ CleaningScene::CleaningScene(const ClipArt& art)
              }
              armItems(kToys, false);
          }},
-        {7, [this] { onGoToTimeline("aa"); }},
+        {7,
+         [this] {
+             putHintAway();
+             onGoToTimeline("aa");
+         }},
         {8, [this] { lv1235(); }},
         {kLastFrame,
          [this] {
@@ -64,7 +68,7 @@ void CleaningScene::armItems(int count, bool intoBucket) {
 }
 
 void CleaningScene::callOK(std::string_view item) {
-    restart("Dong");
+    playAfresh("Dong");
     child<DisplayObject>(std::string(item) + "_shadow").setAlpha(0);
     if (MovieClip* bucket = find("tong")) {
         bucket->gotoAndStop(1);
@@ -79,9 +83,26 @@ void CleaningScene::callOK1(std::string_view item) {
 }
 
 void CleaningScene::countDrop() {
+    pointAtAWaitingItem();
     if (++done_ == total_) {
         playOnAfter(kFinishedMs);
     }
+}
+
+// The hand starts on the first item, and goes on to one that still waits once that is put away.
+void CleaningScene::pointAtAWaitingItem() {
+    DisplayObject* hand = find<DisplayObject>("tip");
+    if (hand == nullptr) {
+        return;
+    }
+    for (int i = 1; i <= total_; ++i) {
+        const DisplayObject* item = find<DisplayObject>("a" + std::to_string(i));
+        if (item != nullptr && item->visible()) {
+            hand->setPosition(item->position());
+            return;
+        }
+    }
+    hand->setVisible(false);
 }
 
 void CleaningScene::setUpHint() {
@@ -116,6 +137,17 @@ void CleaningScene::showTishi() {
         if (button) {
             button->setVisible(true);
         }
+    }
+}
+
+// The hint shows where the toys go, and has nothing to show once they are all in place.
+void CleaningScene::putHintAway() {
+    clearTimer(hintTimer_);
+    if (tishiBtn_) {
+        tishiBtn_->setVisible(false);
+    }
+    if (skipBtn_) {
+        skipBtn_->setVisible(true);
     }
 }
 

@@ -8,8 +8,6 @@
 namespace pawkeep {
 namespace {
 
-constexpr int kPets = 4;
-
 struct ChosenPet {
     int index = 1;
 };

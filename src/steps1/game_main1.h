@@ -12,10 +12,11 @@ class GameMain1 : public MovieClip, public IStepFactory {
 public:
     static constexpr const char* GameName = "phto";
     static constexpr int kTotalSteps = 20;
+    static constexpr int kPets = 4;
 
     explicit GameMain1(const ClipArt& art);
 
-    /// The chosen pet, 1 to 4. It outlives the game.
+    /// The chosen pet, 1 to `kPets`. It outlives the game.
     static int playerIndex();
     static void setPlayerIndex(int pet);
 

@@ -3,7 +3,6 @@
 #include "runtime/time/timer.h"
 #include "steps1/game_main1.h"
 #include "steps1/tool.h"
-#include "webgame/music_controller.h"
 
 namespace pawkeep {
 namespace {
@@ -23,12 +22,11 @@ PetChooser::PetChooser(const ClipArt& art) : MovieClip(art) {
 void PetChooser::onLV33() {
     stop();
     std::vector<std::string> names;
-    for (int pet = 1; pet <= kPets; ++pet) {
+    for (int pet = 1; pet <= GameMain1::kPets; ++pet) {
         MovieClip& tile = child(tileName(pet));
         joinChildren(tile);
         tile.setButtonMode(true);
-        tile.addEventListener(MouseEvent::MOUSE_OVER, &tiles_,
-                              [] { MusicController::getInstance().play("Do", 1); });
+        hoverSound(tile, tiles_);
         tile.addEventListener(MouseEvent::MOUSE_DOWN, &tiles_,
                               [this](Event& press) { onXuan(press); });
         names.push_back(tileName(pet));

@@ -9,12 +9,11 @@ namespace pawkeep {
 /// another while the chooser is shown.
 class PetChooser : public MovieClip, public SceneTeardown {
 public:
-    static constexpr int kPets = 4;
-
     explicit PetChooser(const ClipArt& art);
     void distory() override;
 
 private:
+    /// The chooser's first frame: its tiles take a tap, sound on hover and pop in.
     void onLV33();
     void onXuan(Event& press);
     void onXuaninit();

@@ -1,5 +1,6 @@
 #include "runtime/time/timer.h"
 #include "steps1/photo_main.h"
+#include "steps1/tool.h"
 #include "steps1/wardrobe.h"
 #include "webgame/item_menu.h"
 
@@ -13,8 +14,8 @@ ItemMenu::Settings decorationMenu() {
     return {.unlockPrefix = "recipe1item",
             .categories = kDecorationCategories,
             .waitingFrame = 11,
-            .stripX = 450,
-            .pageInX = 445,
+            .stripX = 430,
+            .pageInX = 425,
             .pageOutX = 1500};
 }
 

@@ -2,10 +2,10 @@
 
 #include "runtime/time/timer.h"
 #include "steps1/scene_teardown.h"
+#include "steps1/tool.h"
 #include "webgame/api.h"
 #include "webgame/game_host.h"
 #include "webgame/item_menu.h"
-#include "webgame/music_controller.h"
 #include "webgame/shake_help.h"
 
 namespace pawkeep {
@@ -71,11 +71,6 @@ void PhotoMain::wireStepButton(const char* name) {
         button->addEventListener(MouseEvent::CLICK, &stepButtons_, [this] { leaveStep(); });
         hoverSound(*button, stepButtons_);
     }
-}
-
-void PhotoMain::hoverSound(DisplayObject& button, Owner& owner) {
-    button.addEventListener(MouseEvent::MOUSE_OVER, &owner,
-                            [] { MusicController::getInstance().play("Do", 1); });
 }
 
 void PhotoMain::tearDownScene() {

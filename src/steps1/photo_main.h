@@ -22,8 +22,6 @@ public:
 
     /// The step counter: the number sent with the last NEXT_GAME.
     int souce() const { return souce_; }
-    /// The frames of `LV0` to `LV4` on the dressing screen.
-    const std::array<int, kLayers>& dvar() const { return dvar_; }
 
 private:
     // Step frames.
@@ -48,11 +46,12 @@ private:
     void replay();
     void setButtonsVisible(bool visible);
 
-    void hoverSound(DisplayObject& button, Owner& owner);
-
+    /// The step counter, which each Next or Skip raises.
     int souce_ = 0;
+    /// The wait in ms before a step frame's Skip shows.
     int miaoshu_ = 200;
     TimerId timeID_ = 0;
+    /// The frames of `LV0` to `LV4` on the dressing screen.
     std::array<int, kLayers> dvar_{1, 1, 1, 1, 1};
     /// The taps of the step frame's Next and Skip.
     Owner stepButtons_;

@@ -2,6 +2,7 @@
 
 #include "runtime/runtime.h"
 #include "webgame/elastic_btn_helps.h"
+#include "webgame/music_controller.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,6 +63,11 @@ void joinChildren(DisplayObject& object) {
     if (Sprite* sprite = object.asSprite()) {
         sprite->setMouseChildren(false);
     }
+}
+
+void hoverSound(DisplayObject& button, Owner& owner) {
+    button.addEventListener(MouseEvent::MOUSE_OVER, &owner,
+                            [] { MusicController::getInstance().play("Do", 1); });
 }
 
 } // namespace pawkeep

@@ -34,4 +34,7 @@ void makeTransparent(DisplayObject& object);
 /// Stops the children of an object from taking the pointer apart from it.
 void joinChildren(DisplayObject& object);
 
+/// Plays "Do" once each time the pointer comes over the button, for as long as the owner lives.
+void hoverSound(DisplayObject& button, Owner& owner);
+
 } // namespace pawkeep

@@ -2,9 +2,8 @@
 
 #include "steps1/game_main1.h"
 #include "steps1/tool.h"
+#include "webgame/instance_number.h"
 #include "webgame/music_controller.h"
-
-#include <charconv>
 
 namespace pawkeep {
 namespace {
@@ -14,18 +13,8 @@ constexpr int kItems = 10;
 constexpr int kBedLayer = 2;
 constexpr int kPartnerFrames = 7;
 
-int numberAfter(std::string_view name, std::size_t prefix) {
-    int number = 0;
-    if (name.size() > prefix) {
-        std::from_chars(name.data() + prefix, name.data() + name.size(), number);
-    }
-    return number;
-}
-
 void restartClick() {
-    MusicController& music = MusicController::getInstance();
-    music.stop("DianJi");
-    music.play("DianJi", 1);
+    MusicController::getInstance().playAfresh("DianJi");
 }
 
 } // namespace

@@ -37,8 +37,9 @@ public:
 
     virtual bool adsSupported() const = 0;
     /// Each pauses the sound, shows the advertisement, restores everything and then calls back,
-    /// unless the owner has ended. Where advertisements are not supported the interstitial calls
-    /// back at once, and the rewarded one does nothing.
+    /// unless the owner has ended. Where none can play now (advertisements not supported, the
+    /// application in the background, another under way, or none loaded yet, as while offline)
+    /// each calls back from inside the call, the rewarded one with no reward.
     virtual void showInterstitialAd(Owner* owner, Callback done) = 0;
     virtual void showRewardAd(Owner* owner, std::function<void(bool earned)> done) = 0;
     virtual void setBannerVisibility(bool visible) = 0;

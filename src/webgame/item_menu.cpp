@@ -4,8 +4,8 @@
 #include "runtime/storage/store.h"
 #include "runtime/time/timer.h"
 #include "webgame/game_host.h"
-
-#include <charconv>
+#include "webgame/instance_number.h"
+#include "webgame/music_name_defined.h"
 
 namespace pawkeep {
 namespace {
@@ -16,14 +16,6 @@ constexpr double kPageSeconds = 0.5;
 constexpr int kRefreshFrame = 8;
 constexpr int kFreeLook = 1;
 constexpr int kLockedLook = 2;
-
-int numberIn(std::string_view name) {
-    int number = 0;
-    if (name.size() > 1) {
-        std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    }
-    return number;
-}
 
 } // namespace
 
@@ -65,7 +57,7 @@ void ItemMenu::startf() {
 }
 
 void ItemMenu::clickFunc1(Event& tap) {
-    category_ = numberIn(tap.currentTarget<DisplayObject>()->name());
+    category_ = numberAfter(tap.currentTarget<DisplayObject>()->name(), 1);
     if (page_->currentFrame() == category_) {
         return;
     }
@@ -100,10 +92,18 @@ void ItemMenu::addeventfun() {
     if (category_ < 1 || category_ > settings_.categories) {
         return;
     }
+    // The detour makes the items anew: a padlock that was shaking shakes on in its new self.
+    const int shakeFrame = shakingLock_ ? shakingLock_->currentFrame() : 1;
     page_->gotoAndStop(kRefreshFrame);
     page_->gotoAndStop(category_);
     drawLooks();
     armItems();
+    if (shakeFrame > 1) {
+        if (auto* lock = page_->find<MovieClip>(shakingItem_ + ".lock")) {
+            lock->gotoAndPlay(shakeFrame);
+            shakingLock_ = *lock;
+        }
+    }
 }
 
 void ItemMenu::removeeventfun() {
@@ -119,7 +119,8 @@ void ItemMenu::drawLooks() {
     const bool locked =
         hasLocks(category) && gameHost().sharedObj().getInt(unlockKey(category)) == 0;
     for (MovieClip* item : items()) {
-        item->gotoAndStop(locked && numberIn(item->name()) % 2 == 0 ? kLockedLook : kFreeLook);
+        item->gotoAndStop(locked && numberAfter(item->name(), 1) % 2 == 0 ? kLockedLook
+                                                                          : kFreeLook);
     }
 }
 
@@ -143,22 +144,36 @@ void ItemMenu::dragFunc(Event& tap) {
     // category shows, and unlocks, its own items.
     const int category = page_->currentFrame();
     if (item->currentFrame() == kFreeLook) {
-        onChoice_(category, numberIn(item->name()));
+        onChoice_(category, numberAfter(item->name(), 1));
     } else {
-        requestUnlock(category);
+        requestUnlock(category, *item);
     }
 }
 
-void ItemMenu::requestUnlock(int category) {
+void ItemMenu::requestUnlock(int category, MovieClip& item) {
     GameHost& host = gameHost();
-    if (!host.adsSupported() || host.sharedObj().getInt(unlockKey(category)).value_or(0) != 0) {
+    if (host.sharedObj().getInt(unlockKey(category)).value_or(0) != 0) {
         return;
     }
-    host.showRewardAd(this, [this, category](bool earned) {
+    // The host answers from inside the call when no advertisement can play now.
+    asking_ = true;
+    host.showRewardAd(this, [this, category, tapped = Handle<MovieClip>(item)](bool earned) {
         if (earned) {
             unlock(category);
+        } else if (asking_ && tapped) {
+            refuse(*tapped);
         }
     });
+    asking_ = false;
+}
+
+void ItemMenu::refuse(MovieClip& item) {
+    if (auto* lock = item.find<MovieClip>("lock")) {
+        lock->gotoAndPlay("shake");
+        shakingLock_ = *lock;
+        shakingItem_ = item.name();
+    }
+    gameHost().playSound(MusicNameDefined::LOCKED);
 }
 
 void ItemMenu::unlock(int category) {

@@ -15,7 +15,8 @@ namespace pawkeep {
 ///
 /// The art, in the clip given: `panel.panel` with the buttons `c1`...; `panel1` with `close_bt` and
 /// the page clip `panel1`. The page clip's frame k holds the items `c1`... of category k (frame 1
-/// free, frame 2 locked); its frame 8 holds none, and its last frame shows while it is closed.
+/// free, frame 2 locked, with a padlock `lock` that shakes from its label "shake"); its frame 8
+/// holds none, and its last frame shows while it is closed.
 class ItemMenu : public Owner {
 public:
     struct Settings {
@@ -48,7 +49,9 @@ private:
     void openPage();
     void panelcloseFun1();
     void dragFunc(Event& tap);
-    void requestUnlock(int category);
+    void requestUnlock(int category, MovieClip& item);
+    /// Answers a tap on a locked item while no advertisement can play: the padlock shakes.
+    void refuse(MovieClip& item);
     void unlock(int category);
     void removeeventfun();
     void addeventfun();
@@ -67,6 +70,11 @@ private:
     PageDrag drag_;
     /// The category tapped last; 0 before the first.
     int category_ = 0;
+    /// Set while the host is asked for an advertisement.
+    bool asking_ = false;
+    /// The padlock shaken last, and the name of its item.
+    Handle<MovieClip> shakingLock_;
+    std::string shakingItem_;
 };
 
 } // namespace pawkeep

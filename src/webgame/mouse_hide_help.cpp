@@ -6,9 +6,11 @@
 
 namespace pawkeep {
 
-void MouseHideHelp::setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items) {
+void MouseHideHelp::setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items,
+                             DisplayObject* follower) {
     dispose();
     items_ = std::move(items);
+    follower_ = follower != nullptr ? Handle<DisplayObject>(*follower) : Handle<DisplayObject>();
     button.addEventListener(MouseEvent::ROLL_OVER, this, &MouseHideHelp::onOver);
     button.addEventListener(MouseEvent::ROLL_OUT, this, &MouseHideHelp::onOut);
 }
@@ -19,9 +21,14 @@ void MouseHideHelp::onOver() {
 }
 
 void MouseHideHelp::onOut() {
-    if (CursorManager::getInstance().isDrag) {
-        runtime().pointer().hide(this);
-        showItems(true);
+    if (!CursorManager::getInstance().isDrag) {
+        runtime().pointer().show();
+        return;
+    }
+    showItems(true);
+    // The pointer hides only behind what follows it, and only while that is seen.
+    if (follower_) {
+        runtime().pointer().hide(this, follower_.get());
     } else {
         runtime().pointer().show();
     }

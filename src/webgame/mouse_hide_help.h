@@ -11,11 +11,18 @@ namespace pawkeep {
 /// that the player sees an ordinary pointer on the button.
 class MouseHideHelp : public Owner, public IDispose {
 public:
-    template <class... Items>
-    void setData(DisplayObject& button, Items&... items) {
-        setItems(button, {Handle<DisplayObject>(static_cast<DisplayObject&>(items))...});
+    /// The first item is the one that follows the pointer.
+    template <class First, class... Items>
+    void setData(DisplayObject& button, First& first, Items&... items) {
+        setItems(button,
+                 {Handle<DisplayObject>(static_cast<DisplayObject&>(first)),
+                  Handle<DisplayObject>(static_cast<DisplayObject&>(items))...},
+                 &first);
     }
-    void setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items);
+    /// Away from the button the system pointer hides behind the follower; with none, as for
+    /// items that move by themselves, it stays in sight.
+    void setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items,
+                  DisplayObject* follower);
 
     void dispose() override { disown(); }
 
@@ -25,6 +32,7 @@ private:
     void showItems(bool shown);
 
     std::vector<Handle<DisplayObject>> items_;
+    Handle<DisplayObject> follower_;
 };
 
 } // namespace pawkeep

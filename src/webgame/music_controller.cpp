@@ -84,6 +84,11 @@ void MusicController::stop(const std::string& soundName) {
     }
 }
 
+void MusicController::playAfresh(const std::string& soundName) {
+    stop(soundName);
+    play(soundName, 1);
+}
+
 void MusicController::stopAllSound() {
     for (const auto& [name, channel] : channels_) {
         channel->stop();

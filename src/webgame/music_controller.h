@@ -35,6 +35,8 @@ public:
                       int loop = kEndless);
 
     void stop(const std::string& soundName);
+    /// Stops the sound under the name, if it plays, and plays it once from its start.
+    void playAfresh(const std::string& soundName);
     void stopSound(const std::string& soundName) { stop(soundName); }
     /// Leaves the loop alone.
     void stopAllSound();

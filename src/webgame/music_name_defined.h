@@ -20,6 +20,7 @@ struct MusicNameDefined {
     static constexpr const char* FLYER = "flyerSound";
     static constexpr const char* ADD_GOLD = "addGoldSound";
     static constexpr const char* SELECT_TOOL = "SelectToolSound";
+    static constexpr const char* LOCKED = "padlock";
 };
 
 } // namespace pawkeep

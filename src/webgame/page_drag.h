@@ -16,6 +16,11 @@ public:
     /// changes.
     void setScroller(MovieClip& page);
 
+    /// Glides the page that far along y, within its bounds.
+    void glideBy(double distance) { scroller_.glideBy(distance); }
+    /// How far down the page has been scrolled: from 0, its top, to 100, its end.
+    double percent() const { return scroller_.percent(); }
+
 private:
     void onTouchDown(MouseEvent& event);
     void onTouchMove(MouseEvent& event);

@@ -118,13 +118,13 @@ TEST(Rating, IsDueAfterTwoLaunchesAndAnEventAndThenRestsForADay) {
     }
 }
 
-TEST(Rating, DoesNothingWithoutAPromptOrItsService) {
+TEST(Rating, ShowsNoButtonAndDoesNothingWithoutAPromptOrItsService) {
     Rating game;
-    game.tap(game.addButton());
+    EXPECT_FALSE(game.addButton().visible()) << "no prompt";
 
     game.device.supported = false;
     game.prompt.emplace(game.host);
-    game.tap(game.addButton());
+    EXPECT_FALSE(game.addButton().visible()) << "a prompt without its service";
     game.prompt->showRatingDialog();
     game.frames(1);
     EXPECT_EQ(game.seen("standin"), nullptr);

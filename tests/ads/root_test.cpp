@@ -68,5 +68,14 @@ TEST(RatingInTheRoot, OffersItsButtonFromTheSecondVisitAndAsksAfterTwoReturns) {
     EXPECT_FALSE(game.main().leaveui().resumeOn());
 }
 
+TEST(RatingInTheRoot, ShowsNoStarWhereThereIsNoPromptForItToOpen) {
+    Launched game({.noAds = true});
+    for (int visit = 1; visit <= 2; ++visit) {
+        EXPECT_EQ(game.seen("rateus_btn"), nullptr) << visit;
+        playToMenu(game);
+        game.tap("home_btn");
+    }
+}
+
 } // namespace
 } // namespace pawkeep::test

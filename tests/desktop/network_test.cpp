@@ -8,6 +8,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace pawkeep {
 namespace {
 
@@ -159,6 +164,46 @@ TEST_F(Web, TheServerStopsInSpiteOfAHangingRequestAndItsPortIsFreeAtOnce) {
     const int port = server->port();
     server.emplace().start(port);
     EXPECT_EQ(server->port(), port);
+}
+
+/// The whole answer to a GET that names that host, or none, sent by hand.
+std::string answerFor(int port, const std::optional<std::string>& host) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+        const std::string request = "GET /echo HTTP/1.1\r\n" +
+                                    (host ? "Host: " + *host + "\r\n" : "") +
+                                    "Connection: close\r\n\r\n";
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::array<char, 4096> bytes{};
+        for (ssize_t got = 0; (got = recv(socket, bytes.data(), bytes.size(), 0)) > 0;) {
+            answer.append(bytes.data(), static_cast<std::size_t>(got));
+        }
+    }
+    close(socket);
+    return answer;
+}
+
+// Else a web page whose name leads to this machine could read what the game is served.
+TEST_F(Web, OnlyRequestsThatNameTheServerItselfAreAnswered) {
+    const std::string port = std::to_string(server->port());
+    for (const std::string& host : {"127.0.0.1:" + port, "localhost:" + port}) {
+        EXPECT_THAT(answerFor(server->port(), host), testing::StartsWith("HTTP/1.1 200")) << host;
+    }
+    const std::vector<std::optional<std::string>> strangers{
+        "evil.example", "evil.example:" + port, "127.0.0.1", "localhost",
+        "127.0.0.1:1",  "127.0.0.2:" + port,    "",          std::nullopt};
+    for (const std::optional<std::string>& host : strangers) {
+        const std::string answer = answerFor(server->port(), host);
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 403")) << host.value_or("(none)");
+        EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n")) << "a body came";
+    }
+    EXPECT_EQ(server->received().size(), 2U);
+    EXPECT_TRUE(get("/echo").ok());
 }
 
 TEST_F(Web, TheRecordKeepsOnlyTheLatestRequests) {

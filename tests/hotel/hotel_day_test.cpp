@@ -1,4 +1,6 @@
+#include "hotel/door_clips.h"
 #include "hotel/panels.h"
+#include "hotel/rules/pet.h"
 #include "hotel/sitter.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
@@ -99,6 +101,8 @@ TEST(HotelDay, PauseAnswersOnlyWhileTheClockRuns) {
     MovieClip& win = game.screen().child("win");
     game.tap("pase");
     EXPECT_EQ(win.currentFrame(), 1) << "during the countdown";
+    EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("Quxiao"))
+        << "the faded button still answers";
 
     HotelPlayer lazy(game, HotelPlayer::Style::lazy);
     ASSERT_TRUE(lazy.playUntil(
@@ -250,6 +254,96 @@ TEST(HotelDay, AWonDayThatEndsWhileStationsAreBusyLetsEveryPetBeTakenOut) {
 
     ASSERT_TRUE(eager.playLevel(screen, kPatience));
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
+}
+
+/// The pen that holds a pet of that owner, or null.
+const hotel::Mao* penWithPetOf(const HotelView& view, int owner) {
+    for (int number = HotelView::kFirstPen; number <= HotelView::kLastPen; ++number) {
+        const auto& pen = view.screen().child<hotel::Mao>("a" + std::to_string(number));
+        if (pen.petData && pen.petData->getNPC() == owner) {
+            return &pen;
+        }
+    }
+    return nullptr;
+}
+
+TEST(HotelDay, AnOwnerBackAtTheDoorIsShownThePetToFetchFirstAndTheDoorOnlyOnceItIsCarried) {
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    HotelPlayer eager(game);
+    ASSERT_TRUE(eager.playUntil(
+        screen, [&] { return screen.isGet(); }, kPatience));
+    // Nobody plays on: the owner of the last pet comes back and waits.
+    ASSERT_TRUE(game.waitUntil([&] { return screen.isNpc(); }, kPatience));
+    const int owner = screen.child<hotel::Toola11>("btn10").curTaskID;
+    const hotel::Mao* pen = penWithPetOf(view, owner);
+    ASSERT_NE(pen, nullptr) << "the day ended with the owner's pet out of its pen";
+    ASSERT_FALSE(screen.player().FindOf(owner));
+    const MovieClip& hand = screen.child("fetchHint");
+    const auto doorHand = [&] { return findDeep(screen.child("btn10"), "hint"); };
+    game.frames(1);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_TRUE(pen->getBounds(screen).contains(hand.position()));
+    ASSERT_NE(doorHand(), nullptr);
+    EXPECT_FALSE(doorHand()->visible());
+    game.keepPicture("hotel-return-fetch");
+
+    ASSERT_TRUE(game.waitUntil([&] { return pen->petData->FindTask(owner); }, kPatience));
+    game.tap(screen.child("tip" + pen->name().substr(1)));
+    ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+    game.frames(1);
+    ASSERT_TRUE(screen.player().FindOf(owner));
+    EXPECT_FALSE(hand.visible());
+    EXPECT_TRUE(doorHand()->visible());
+}
+
+bool aPetAsksFor(const HotelView& view, int need) {
+    for (int pen = HotelView::kFirstPen; pen <= HotelView::kLastPen; ++pen) {
+        if (view.bubble(pen) == need) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HotelSitter, SheTurnsSeeThroughOverTheOwnerAndOverFoodThatIsAskedFor) {
+    // She is tall: beside the door she stands over the owner, and above the pens over the food.
+    HotelOnStage game;
+    hotel::HotelScreen& screen = game.screen();
+    const HotelView view(screen);
+    const auto& sitter = screen.child<hotel::PAnimate>("pla");
+    const auto standsAt = [&](const std::string& marker) {
+        game.tap(screen.child(marker));
+        ASSERT_TRUE(game.waitUntil([&] { return view.idle(); }, kPatience));
+        game.frames(15);
+    };
+    const auto overlaps = [&](const DisplayObject& thing) {
+        return thing.getBounds(screen).intersects(sitter.getBounds(screen));
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return view.ownerWaiting().has_value(); }, kPatience));
+    standsAt("tip4");
+    const auto* owner = screen.child("btn10").find<DisplayObject>("mc.mc");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(overlaps(*owner));
+    EXPECT_LE(sitter.alpha(), 0.5);
+
+    // Above the pens, before anything is asked for, she stands in full; then the bone that a pet
+    // asks for shows through her.
+    const std::string pen = "tip" + std::to_string(*view.emptyPen());
+    standsAt(pen);
+    ASSERT_TRUE(overlaps(screen.child("btn0")));
+    EXPECT_DOUBLE_EQ(sitter.alpha(), 1);
+    HotelPlayer eager(game);
+    constexpr int kBone = 2;
+    ASSERT_TRUE(eager.playUntil(
+        screen, [&] { return aPetAsksFor(view, kBone); }, kPatience));
+    standsAt("tip13");
+    ASSERT_TRUE(aPetAsksFor(view, kBone));
+    EXPECT_LE(sitter.alpha(), 0.5);
+
+    standsAt("tip22"); // the left of the pens, with nothing to hide
+    EXPECT_DOUBLE_EQ(sitter.alpha(), 1);
 }
 
 TEST(HotelTimeShop, SellsSecondsForTheCoinsThatAreStoredAndAGameOverTakesThemBack) {

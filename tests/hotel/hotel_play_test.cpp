@@ -101,6 +101,11 @@ TEST(HotelPlay, PauseAndHomeInEveryPhaseLeaveNothingStuckOrSounding) {
                     sounding(game, "Xizao");
          }},
         {"running in the wheel", [&](const HotelView&) { return sounding(game, "Paobu"); }},
+        {"a bathed pet held",
+         [](const HotelView& view) {
+             const MovieClip* timer = view.screen().child("btn8").find("mc");
+             return timer != nullptr && timer->currentFrame() == 3;
+         }},
         {"the trash picker open",
          [](const HotelView& view) { return view.screen().child("mc_laji").visible(); }},
     };

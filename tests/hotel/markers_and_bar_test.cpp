@@ -3,6 +3,7 @@
 #include "hotel/walker.h"
 #include "hotel_fixture.h"
 #include "runtime/input/pointer.h"
+#include "runtime/sound/sound_mixer.h"
 #include "runtime/text/text_field.h"
 
 #include <gmock/gmock.h>
@@ -19,10 +20,16 @@ TEST(HotelMarkers, QueueWalksAndASecondTapTakesOnlyItsOwnOut) {
     screen.game().addEventListener(hotel::MoveEnd::SEND_END, &screen.game(),
                                    [&](hotel::MoveEnd& end) { arrivals.push_back(end._data()); });
 
-    // Nobody stands at the door during the countdown.
+    // Nobody stands at the door during the countdown: the door shakes its head, and no walk starts.
+    const double doorAt = screen.child("btn10").x();
     game.tap("tip4");
     EXPECT_FALSE(screen.game().isMove());
     EXPECT_EQ(screen.child("tip4").currentFrame(), 2);
+    EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("Quxiao"));
+    EXPECT_NE(screen.child("btn10").x(), doorAt);
+    game.tap("tip4");
+    game.wait(1000);
+    EXPECT_DOUBLE_EQ(screen.child("btn10").x(), doorAt);
 
     // The two foods share one cell.
     for (const char* marker : {"tip0", "tip13", "tip1", "tip12"}) {

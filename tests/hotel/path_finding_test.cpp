@@ -84,8 +84,11 @@ bool onTheRunner(std::uint32_t pixel) {
     return red > 230 && green < 190 && blue > 150;
 }
 
-TEST(HotelFloor, EveryWalkableCellLiesOnTheRunnerThatTheRoomDraws) {
-    test::TestGame game({}, "symbol HotelRoomAlone\n  picture hotel/room.svg\n");
+TEST(HotelFloor, EveryWalkableCellLiesOnTheRunnerThatTheRoomAndItsStationsDraw) {
+    // The side strips to the floor stations come with the stations; here all of them are open.
+    test::TestGame game({}, "symbol HotelRoomAlone\n  picture hotel/room.svg\n"
+                            "  for s in sofa wheel treatment scale dressup\n"
+                            "    picture hotel/runner.svg#stub-${s}\n");
     game.stage().addChild(makeClip("HotelRoomAlone"));
     game.frames(1);
     const Raster room = drawStage();

@@ -67,6 +67,17 @@ TEST(TextTable, TriesOnePointAboveTheDesignAndShrinksSwedishFrenchAndPolishAfter
     }
 }
 
+// Arabic and Thai lines stand far above and below their letters; the letters are what must fit.
+TEST(TextTable, GivesAWordTheSameSizeInEveryScriptWhoseLettersFitTheBox) {
+    for (const char* language : {"en", "ar", "th", "ru"}) {
+        Table game(language);
+        const Ref<TextField> field =
+            make<TextField>(StyledText{.format = {.size = 21}}, Point{130, 36});
+        game.table().lcTxt(*field, TextKeys::IDS_TR_EXIT, 2, CaseMode::caseUp);
+        EXPECT_EQ(field->textFormat().size, 22) << language << " \"" << field->text() << "\"";
+    }
+}
+
 TEST(TextTable, BreaksALongTextIntoItsLinesAndGivesUpOnAWordThatNeverFits) {
     Table game;
     const Ref<TextField> two = make<TextField>(StyledText{.format = {.size = 30}}, Point{120, 80});
@@ -78,7 +89,7 @@ TEST(TextTable, BreaksALongTextIntoItsLinesAndGivesUpOnAWordThatNeverFits) {
     const Ref<TextField> narrow = make<TextField>(StyledText{.format = {.size = 30}}, Point{4, 80});
     game.table().writeInArea(*narrow, "unbreakable", 1);
     EXPECT_EQ(narrow->text(), "unbreakable");
-    EXPECT_EQ(narrow->textFormat().size, 1) << "a size never falls below 1";
+    EXPECT_EQ(narrow->textFormat().size, 14) << "legible, though it leaves its box";
 }
 
 TEST(TextTable, CentresAFieldOnItsFirstMiddleAtEveryRewrite) {

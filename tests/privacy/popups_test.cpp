@@ -8,6 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr double kStageWidth = 1280;
+constexpr double kStageHeight = 768;
+
 std::vector<std::string> childNames(const Sprite& sprite) {
     std::vector<std::string> names;
     for (const auto& child : sprite.children()) {
@@ -77,6 +80,27 @@ TEST(ConsentPopups, FitTheScreenOnceWhateverTheNumberOfScripts) {
     EXPECT_DOUBLE_EQ(bench.ctrl->curPopUp().scaleY(), 1.19);
 }
 
+// From 4:3 to 21:9 a card as wide as the local server's stays whole on the stage, undistorted.
+TEST(ConsentPopups, FitWholeOnScreensFromFourByThreeToTwentyOneByNine) {
+    for (const WindowSize size : {WindowSize{1024, 768}, WindowSize{1280, 800},
+                                  WindowSize{1280, 768}, WindowSize{2560, 1080}}) {
+        PopupBench bench({.size = size});
+        bench.show("pic_bg:{ defPic:'BmpBgHoney', x:'-440', y:'-290' }");
+        const OrvPopup& popup = bench.ctrl->curPopUp();
+        const Rect card = bench.element("pic_bg").stageBounds();
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        // Not shrunk more than a 4:3 screen needs.
+        EXPECT_GT(card.height, 0.7 * kStageHeight) << where;
+        EXPECT_GE(card.x, 0) << where;
+        EXPECT_LE(card.x + card.width, kStageWidth) << where;
+        EXPECT_GE(card.y, 0) << where;
+        EXPECT_LE(card.y + card.height, kStageHeight) << where;
+        const double screenAspect = static_cast<double>(size.width) / size.height;
+        EXPECT_DOUBLE_EQ(popup.scaleX() / popup.scaleY(), bench.ctrl->aspectStageWH / screenAspect)
+            << where;
+    }
+}
+
 // A press that leads nowhere must not leave the child on a dead screen.
 TEST(ConsentPopups, ReportADeadEndWhenAGotoFindsNoPopup) {
     PopupBench bench;
@@ -84,6 +108,33 @@ TEST(ConsentPopups, ReportADeadEndWhenAGotoFindsNoPopup) {
     bench.tap(bench.element("btn_go"));
     EXPECT_EQ(bench.host.deadEnds, 1);
     EXPECT_GT(bench.log.count("\t!!!\t[CtrlEU]:findBody >> no key in arr popup_none"), 0);
+}
+
+// Once its elements are made and their start commands have run, a popup must offer a way on.
+TEST(ConsentPopups, ReportOnceAPopupThatOffersNothingToPress) {
+    struct Case {
+        const char* elements;
+        int deadEnds;
+    };
+    for (const Case& popup : {
+             // An element of no known kind after a text ends the building.
+             Case{"txt_a:{ text:'Hello', x:'0', y:'0' } zzz_b:{ x:'0' }", 1},
+             // Gotos that recurse past the depth guard leave one invisible element.
+             Case{"ctrl_a:{ onStart:'goto=popup_test;' }", 1},
+             Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;', visible:'' }", 1},
+             Case{"pic_a:{ defPic:'BmpBgHoney' } btn_a:{ onPress:'goto=game;' }", 0},
+             // A button that no finger can reach: of no size, or far off the screen.
+             Case{"btn_a:{ text:'Go', scaleX:'0', scaleY:'0', onPress:'goto=game;' }", 1},
+             Case{"btn_a:{ text:'Go', x:'5000', y:'5000', onPress:'goto=game;' }", 1},
+             Case{"txt_a:{ text:'Read <a onPress=[goto=privacy;]>this</a> now' }", 0},
+             Case{"ctrl_a:{ onEf:'int_frames=1;' }", 0},
+             Case{"agebtns9_age:{ }", 0},
+         }) {
+        PopupBench bench;
+        bench.show(popup.elements);
+        bench.frames(3);
+        EXPECT_EQ(bench.host.deadEnds, popup.deadEnds) << popup.elements;
+    }
 }
 
 TEST(ConsentPopups, StopBuildingAPopupThatAnotherReplaced) {

@@ -2,6 +2,8 @@
 #include "publisher/interstitial_ads.h"
 #include "publisher/utils/pic_loader.h"
 #include "publisher_fixture.h"
+#include "runtime/storage/json_reader.h"
+#include "support/nested_json.h"
 #include "support/temporary_folder.h"
 
 #include <filesystem>
@@ -99,6 +101,20 @@ TEST(HouseInterstitial, ShowsNothingAndSaysNothingWithoutData) {
     game.wait(500);
     EXPECT_THAT(game.takeEvents(), IsEmpty());
     EXPECT_FALSE(game.view().isUp());
+}
+
+TEST(HouseInterstitial, TakesAKeptListNestedPastTheLimitForNone) {
+    for (const int levels : {kDeepestJson - 1, kDeepestJson}) {
+        SCOPED_TRACE(levels);
+        Interstitial game({.offline = true});
+        const std::string list =
+            R"({"games":[{"game_id":7}],"frame_template":{"fill_width":50,"fill_height":50},)"
+            R"("more":)" +
+            nestedArrays(levels) + "}";
+        game.pictures().writeString("corvanta/interstitialAds/data.jst", list);
+        game.start();
+        EXPECT_EQ(VelMora::hub().interstitial->data() != nullptr, levels < kDeepestJson);
+    }
 }
 
 TEST(HouseInterstitial, KeepsItsListWhenANewOneHasNoGames) {

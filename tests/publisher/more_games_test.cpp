@@ -2,7 +2,9 @@
 #include "publisher/more_games_app.h"
 #include "publisher_fixture.h"
 #include "runtime/storage/folders.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/text/text_field.h"
+#include "support/nested_json.h"
 #include "support/temporary_folder.h"
 
 namespace pawkeep::test {
@@ -140,11 +142,14 @@ TEST(MoreGames, SkipStoredEntriesThatAreMissingBrokenOrOutsideTheirFolder) {
     const Folder& documents = game.runtime().folders().documents;
     const std::string folder = "corvanta/moreApps/";
     documents.writeString(folder + "list_" + Publisher::key() + ".jsn",
-                          "30_101,../../x_1,31_102,31_103,32_104");
+                          "30_101,../../x_1,31_102,31_103,32_104,33_105");
     documents.writeString(folder + "30/101/info.jsn",
                           R"({"campaign_id":30,"id_game":101,"title":"Kept","icon_loaded":false})");
     documents.writeString(folder + "31/102/info.jsn", R"({"campaign_id":31,)");
     documents.writeBytes(folder + "32/104/info.jsn", "\x01");
+    documents.writeString(folder + "33/105/info.jsn",
+                          R"({"campaign_id":33,"id_game":105,"title":"Deep","more":)" +
+                              nestedArrays(kDeepestJson) + "}");
     game.start();
     EXPECT_THAT(VelMora::hub().moreGames->viewList(), ElementsAre("30_101"));
     EXPECT_TRUE(VelMora::moreGamesEnable());

@@ -1,7 +1,9 @@
 #include "runtime/storage/atomic_file.h"
 #include "runtime/storage/folders.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/storage/stores.h"
 #include "runtime/trace.h"
+#include "support/nested_json.h"
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
 
@@ -15,8 +17,29 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace pawkeep {
+namespace {
+
+/// Hears each folder that this process syncs, while a test listens.
+std::function<void(const std::filesystem::path&)> onFolderSync;
+
+} // namespace
+} // namespace pawkeep
+
+// Passes every sync on to the system, and tells the listener of those of folders.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (pawkeep::onFolderSync && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        pawkeep::onFolderSync(
+            std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace pawkeep {
 namespace {
@@ -55,6 +78,16 @@ protected:
         ASSERT_TRUE(stores.flushAll());
     }
     std::optional<int> savedCoins() { return launch().open("game").getInt("coins"); }
+    /// Those that the folder's own listing leaves out.
+    std::vector<std::string> unfinishedFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(storeFiles.path())) {
+            if (isUnfinishedFile(entry.path())) {
+                names.push_back(entry.path().filename());
+            }
+        }
+        return names;
+    }
 
     test::TemporaryFolder data;
     const Folder storeFiles{data.path() / "stores"};
@@ -115,8 +148,25 @@ TEST_F(Storage, AStoreSurvivesAProcessKilledInTheMiddleOfAWrite) {
         stores.flushAll();
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_THAT(unfinishedFiles(), testing::SizeIs(1));
+    // As if another game were writing in the same folder just now.
+    const std::string writing = ".pawkeep-unfinished-" + std::to_string(gettid());
+    storeFiles.writeBytes(writing, "");
     EXPECT_EQ(savedCoins(), 5);
+    EXPECT_THAT(unfinishedFiles(), ElementsAre(writing));
     EXPECT_EQ(traced, "");
+}
+
+// A power cut loses a rename that is not yet on the disk, and with it the new file.
+TEST_F(Storage, AWriteSyncsTheFolderOnceTheFileHasItsNewName) {
+    const fs::path file = storeFiles.path() / "game.json";
+    ASSERT_FALSE(writeFileAtomically(file, "old"));
+    std::vector<std::pair<fs::path, std::optional<std::string>>> synced;
+    onFolderSync = [&](const fs::path& folder) { synced.emplace_back(folder, readFile(file)); };
+    const std::error_code error = writeFileAtomically(file, "new");
+    onFolderSync = nullptr;
+    EXPECT_FALSE(error);
+    EXPECT_THAT(synced, testing::Contains(std::pair(storeFiles.path(), std::optional("new"s))));
 }
 
 // Stands for a game that unlocks one level after another, and tells its pipe of each that is safely
@@ -177,6 +227,7 @@ TEST_F(Storage, StoresKilledAtRandomMomentsLoadAndKeepAllThatWasFlushed) {
         const std::optional<int> unlocked = stores.open("levels").getInt("unlocked");
         const std::optional<std::string> picture = stores.open("pictures").getText("last");
         ASSERT_EQ(traced, "");
+        ASSERT_THAT(unfinishedFiles(), testing::IsEmpty());
         // Nothing that was on the disk is lost; the level whose flush was cut short may have been
         // written, or not.
         const int floor = std::max(told, kept);
@@ -196,6 +247,28 @@ TEST_F(Storage, EachDamagedStoreIsSetAsideAndReported) {
     }
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged"), "{\"coins\": 5");
     EXPECT_EQ(storeFiles.readBytes("game.json.damaged-2"), "[1]");
+    EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
+}
+
+// Written back, a store nested far deeper than the game ever writes would run out of stack.
+TEST_F(Storage, AStoreNestedPastTheLimitIsDamagedAndOneAtTheLimitIsKept) {
+    // The store's own object is the first level.
+    const auto store = [](int levels) {
+        return R"({"coins": 5, "deep": )" + test::nestedArrays(levels - 1) + "}";
+    };
+    storeFiles.writeBytes("game.json", store(kDeepestJson));
+    EXPECT_EQ(savedCoins(), 5);
+    saveCoins(6);
+    EXPECT_EQ(savedCoins(), 6);
+    EXPECT_EQ(traced, "");
+
+    for (const int levels : {kDeepestJson + 1, 50'000}) {
+        storeFiles.writeBytes("game.json", store(levels));
+        saveCoins(7);
+        EXPECT_EQ(savedCoins(), 7);
+    }
+    EXPECT_EQ(storeFiles.readBytes("game.json.damaged"), store(kDeepestJson + 1));
+    EXPECT_EQ(storeFiles.readBytes("game.json.damaged-2"), store(50'000));
     EXPECT_THAT(traced, HasSubstr("game.json is damaged"));
 }
 

@@ -101,6 +101,33 @@ TEST_P(UnlockTest, AFailedOrEarlyClosedAdvertisementFreesNothing) {
     EXPECT_EQ(looks(page, GetParam().items), alternate(GetParam().items));
 }
 
+TEST_P(UnlockTest, AnswersEveryTapOnAPadlockThatNoAdvertisementCanOpenWithAShakeAndASound) {
+    const std::pair<const char*, Options> cases[] = {{"no ads", {.noAds = true}},
+                                                     {"offline", {.offline = true}}};
+    for (const auto& [what, options] : cases) {
+        SCOPED_TRACE(what);
+        TestGame game(options);
+        MovieClip& page = openPage(game, 2);
+        // The page draws its items anew after every release on it.
+        const auto lock = [&] { return page.child("c2.lock").currentFrame(); };
+        for (int tap = 1; tap <= 2; ++tap) {
+            game.tap(page.child("c2"));
+            EXPECT_GT(lock(), 1) << tap;
+            EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("padlock")) << tap;
+            game.wait(200);
+            EXPECT_GT(lock(), 1) << "it shakes on after the page is drawn again";
+            game.wait(800);
+            EXPECT_EQ(lock(), 1) << "it comes to rest";
+            EXPECT_EQ(game.seen("standin"), nullptr) << "no advertisement";
+            EXPECT_EQ(flag(2), 0);
+            // Offline, the no-network dialog follows.
+            if (game.seen("okBtn") != nullptr) {
+                game.tap("okBtn");
+            }
+        }
+    }
+}
+
 // The player may tap a locked item while its page slides away for the next category.
 TEST_P(UnlockTest, ARewardFreesTheCategoryOfTheTappedItem) {
     TestGame game({.dataFolder = folder.path()});

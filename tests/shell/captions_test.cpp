@@ -15,8 +15,8 @@
 namespace pawkeep::test {
 namespace {
 
-/// Below this a five-year-old's parent would squint.
-constexpr double kSmallestLegibleSize = 12;
+/// Below this a child can't read a caption from arm's length.
+constexpr double kSmallestLegibleSize = 14;
 constexpr double kMargin = 5;
 
 /// A game that starts in that language, as if the player had chosen it before.
@@ -52,8 +52,9 @@ std::string faultOf(const TextField& field) {
     if (size < kSmallestLegibleSize) {
         fault += " size " + std::to_string(size);
     }
-    if (field.textWidth() + kMargin > field.width() ||
-        field.textHeight() + kMargin > field.height()) {
+    // Some scripts' lines stand far above and below their letters: what counts is what is drawn.
+    const double height = std::min(field.textHeight(), field.drawable()->bounds().height);
+    if (field.textWidth() + kMargin > field.width() || height + kMargin > field.height()) {
         fault += " outside its box";
     }
     return fault;

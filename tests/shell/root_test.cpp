@@ -177,5 +177,35 @@ TEST(LevelPicker, TakesNoPickFromADragOrFromATapTooSoonAfterIt) {
     EXPECT_EQ(game.root().currentLabel(), "levelpage") << "the tiles are armed 100 ms later";
 }
 
+TEST(LevelPicker, ScrollsARowAtEachTapOfAnArrowAndDimsTheArrowThatLeadsNowhere) {
+    TestGame game;
+    launchToStartPage(game);
+    playToMenu(game);
+    game.tap("level_mc1");
+    game.wait(200);
+    const MovieClip& panel = game.root().child("slectmc.stepMC");
+    const MovieClip& up = game.root().child("up_btn");
+    const MovieClip& down = game.root().child("down_btn");
+    EXPECT_LT(up.alpha(), 1) << "at the top";
+    EXPECT_EQ(down.alpha(), 1);
+    EXPECT_THROW(game.tap(up), std::exception) << "a dimmed arrow takes no tap";
+
+    std::vector<double> tops;
+    while (down.alpha() == 1 && tops.size() < 10) {
+        game.tap(down);
+        EXPECT_THAT(game.runtime().sounds().sounding(), Contains("bub"));
+        game.wait(1000);
+        tops.push_back(panel.y());
+    }
+    ASSERT_GE(tops.size(), 3U) << "the 25 tiles take more than two rows' scrolling";
+    EXPECT_DOUBLE_EQ(tops[0], -216);
+    EXPECT_DOUBLE_EQ(tops[1], -432);
+    EXPECT_EQ(up.alpha(), 1);
+
+    // The last row, brought up by the arrows alone, is picked by a tap.
+    game.tap(game.root().child("slectmc.stepMC.p25"));
+    EXPECT_EQ(game.root().currentLabel(), "gamepage");
+}
+
 } // namespace
 } // namespace pawkeep::test

@@ -48,6 +48,18 @@ TEST(SoundService, StopsByNameOnlyTheLatestPlayOfAName) {
     EXPECT_EQ(std::ranges::count(game.sounding(), "loveSound"), 1);
 }
 
+TEST(SoundService, PlaysAfreshOnceInPlaceOfAPlayThatGoesOn) {
+    Sounds game;
+    game.music.play("pop");
+    game.frames(1);
+    game.music.playAfresh("pop");
+    game.frames(1);
+    EXPECT_EQ(std::ranges::count(game.sounding(), "pop"), 1) << "the endless play has stopped";
+    game.wait(3000);
+    EXPECT_FALSE(game.music.isActive("pop"));
+    EXPECT_THAT(game.sounding(), Not(Contains("pop")));
+}
+
 TEST(SoundService, PlaysSilentlyWhileMutedAndRestartsOneLoopAtTheResume) {
     Sounds game;
     game.music.setRunning(false);

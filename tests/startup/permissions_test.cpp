@@ -49,9 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{nullptr, false, nullptr, nullptr, false, {true, true, true, true}},
         Row{"US", true, nullptr, nullptr, false, {true, true, true, false}},
         Row{"US", true, nullptr, nullptr, true, {true, true, true, true}},
-        // Inside it a child gets nothing but basic advertisements.
+        // Inside it, or where the region is not known (unset or empty), a child gets nothing but
+        // basic advertisements.
         Row{"EU", true, "1111111111", "1111111111", false, {false, false, false, false}},
         Row{"EU", true, "1111111111", "1111111111", true, {false, false, false, true}},
+        Row{nullptr, true, "1111111111", "1111111111", false, {false, false, false, false}},
+        Row{"", true, "1111111111", "1111111111", false, {false, false, false, false}},
+        Row{nullptr, true, nullptr, nullptr, true, {false, false, false, true}},
         // A grown-up there gets what the keys give: purposes 3, 4 and 7 by legitimate interest.
         Row{"EU", false, "1", "0010001", false, {true, true, false, true}},
         Row{"EU", false, "1", "0011001", false, {true, true, true, true}},
@@ -61,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"EU", false, nullptr, nullptr, false, {false, false, false, false}},
         // Only the first ten characters count.
         Row{"EU", false, "0", "00000000001111", false, {false, false, false, false}}));
+
+// The consent form's request says that a child is under the age of consent wherever the GDPR
+// applies to the child, an unknown region included.
+TEST(ConsentFormRequest, TagsAChildInTheEuOrOfUnknownRegionAsUnderAge) {
+    for (const auto& [region, tagged] :
+         {std::pair<const char*, bool>{"EU", true}, {nullptr, true}, {"", true}, {"US", false}}) {
+        ConsentBench bench;
+        if (region != nullptr) {
+            bench.set("str_country", std::string(region));
+        }
+        bench.set("int_coppa", 1);
+        AdvertConsent::init();
+        AdvertConsent::instance().loadConsent(3);
+        EXPECT_EQ(bench.log.count("setTagForUnderAgeOfConsent() : true"), tagged ? 1 : 0)
+            << (region != nullptr ? region : "unset");
+    }
+}
 
 TEST(AdvertConsentFlags, TakeTheFirstTenCharactersOfAKey) {
     const AdvertConsent::Flags flags = AdvertConsent::flagsOf("1011x");

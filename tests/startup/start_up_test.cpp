@@ -198,6 +198,66 @@ TEST(SecondStart, ReplaysTheStoredScriptWithoutAskingTheServer) {
     EXPECT_TRUE(second.reachesStartPage());
 }
 
+/// A server whose script request gets this script; reports get "ok".
+void serveScript(StartingGame& game, std::string script) {
+    game.server().route("/consent.php", [script](const standin::ServerRequest& request) {
+        return standin::ServerResponse{.body = request.query.get("application_id") ? script : "ok"};
+    });
+}
+
+bool scriptRequested(StartingGame& game) {
+    return std::ranges::any_of(game.server().received("/consent.php"), [](const auto& request) {
+        return request.query.get("application_id").has_value();
+    });
+}
+
+// A stored answer other than 1 lets start-up go on at once. Whatever the server does next, the
+// answer stands: its script shows nothing because the answer is set, and a failure, a hang or no
+// network at all bring no default in its place.
+TEST(SecondStart, KeepsAStoredAnswerWhateverTheServerDoesNext) {
+    struct Case {
+        const char* server;
+        std::optional<standin::Fault> fault;
+        bool offline = false;
+    };
+    const Case cases[] = {
+        {"answers its own script", std::nullopt},
+        {"fails", standin::Fault::wrong(500)},
+        {"hangs past the wait", standin::Fault::hanging()},
+        {"is out of reach", std::nullopt, true},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.server);
+        TemporaryFolder folder;
+        {
+            StartingGame first({.dataFolder = folder.path()});
+            serveScript(first, "onStart:'int_agree=0; int_coppa=0; int_coppa_eu=0; int_coppa_wr=0; "
+                               "str_country=str_EU; int_fundingchoice=0; goto=game;'");
+            first.start();
+            ASSERT_TRUE(first.settles());
+        }
+        StartingGame second({.dataFolder = folder.path(), .offline = next.offline});
+        if (next.fault) {
+            second.server().setFault("/consent.php", *next.fault);
+        }
+        second.start();
+        ASSERT_TRUE(second.settles());
+        if (!next.offline) {
+            ASSERT_TRUE(second.waitUntil([&] { return scriptRequested(second); }, kPatience));
+        }
+        // Past the wait for the script, which a hanging server outlasts.
+        second.frames(200);
+        EXPECT_EQ(second.log.count("the default takes over"), 0);
+        EXPECT_EQ(second.log.count("loadDefaultGlobVar()"), 0);
+        EXPECT_EQ(second.value("int_agree"), ConsentValue(0));
+        EXPECT_FALSE(BootUp::instance().isCoppa() || BootUp::instance().isCoppaEU() ||
+                     BootUp::instance().isCoppaWR());
+        EXPECT_EQ(BootUp::instance().approximativeRegion(), "EU");
+        EXPECT_EQ(second.acquired, 1);
+        EXPECT_TRUE(second.reachesStartPage());
+    }
+}
+
 TEST(FirstStart, OfflineTakesTheMostRestrictiveDefault) {
     StartingGame game({.offline = true});
     game.start();
@@ -230,6 +290,45 @@ TEST(FirstStart, FromAServerThatHangsTakesTheDefaultOnTheHundredAndFiftyFirstFra
     EXPECT_TRUE(game.reachesStartPage());
 }
 
+/// The publisher's authentication request, once it has been sent.
+std::optional<standin::ServerRequest> authentication(StartingGame& game) {
+    for (standin::ServerRequest& request : game.server().received("/index.php")) {
+        if (request.query.get("r") == "getAuth/index") {
+            return std::move(request);
+        }
+    }
+    return std::nullopt;
+}
+
+// However the consent server fails, the default leaves the region unset, and a child of unknown
+// region keeps nothing on the device, sends no list of games and is asked nothing.
+TEST(FirstStart, FromAFailingServerSharesNothingOfAChild) {
+    const std::pair<const char*, standin::Fault> faults[] = {
+        {"500", standin::Fault::wrong(500)},
+        {"garbage", standin::Fault::wrong(200, "\x01\x02 not a script")},
+        {"nothing", standin::Fault::wrong(200)},
+        {"a hang", standin::Fault::hanging()},
+        {"a reply cut short", standin::Fault::truncated()},
+        {"a redirect", standin::Fault::wrong(302)},
+    };
+    for (const auto& [name, fault] : faults) {
+        StartingGame game;
+        game.server().setFault("/consent.php", fault);
+        game.start();
+        ASSERT_TRUE(game.settles()) << name;
+        EXPECT_FALSE(BootUp::instance().approximativeRegion()) << name;
+        const AdvertConsent& consent = AdvertConsent::instance();
+        EXPECT_FALSE(consent.storageSupported() || consent.createPersonalisedAdsSupported() ||
+                     consent.selectPersonalisedAdsSupported())
+            << name;
+        ASSERT_TRUE(game.waitUntil([&] { return authentication(game).has_value(); }, kPatience))
+            << name;
+        EXPECT_EQ(authentication(game)->query.get("installed_games"), "null") << name;
+        EXPECT_GT(game.log.count("[NPushNotification] selectPersonalisedAdsSupported : "), 0);
+        EXPECT_EQ(game.log.count("[NPushNotification] Authorization Changed"), 0) << name;
+    }
+}
+
 // A captive portal's page shows no popup and never reaches the game.
 TEST(FirstStart, FromAReplyThatShowsNothingFallsBackToTheDefault) {
     StartingGame game;
@@ -241,6 +340,35 @@ TEST(FirstStart, FromAReplyThatShowsNothingFallsBackToTheDefault) {
     EXPECT_EQ(game.acquired, 1);
     EXPECT_TRUE(BootUp::instance().isCoppa());
     EXPECT_TRUE(game.reachesStartPage());
+}
+
+// Half a popup, with nothing to press, is no way to the game: before consent is settled the
+// default takes over; afterwards the shade comes down and the answers stand.
+TEST(ConsentPopups, ThatOfferNothingToPressNeverLeaveAShadedScreen) {
+    constexpr const char* kBroken = "txt_a:{ text:'Hello', x:'0', y:'0' } zzz_b:{ x:'0' }";
+    {
+        StartingGame game;
+        serveScript(game, "popup_group:{ popup_a:{ " + std::string(kBroken) + " } }");
+        game.start();
+        ASSERT_TRUE(game.settles());
+        EXPECT_EQ(game.acquired, 1);
+        EXPECT_TRUE(BootUp::instance().isCoppa());
+        EXPECT_FALSE(consentPopupIsUp(game));
+    }
+    StartingGame game;
+    serveScript(game, "btnMainConsent.scaleX:'1', onStart:' int_fundingchoice=0; ', popup_group:{ "
+                      "popup_a:{ btn_go:{ onPress:'int_agree=1; goto=game;' } } "
+                      "popup_parents_flag:{ " +
+                          std::string(kBroken) + " } }");
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return consentPopupIsUp(game); }, kPatience));
+    game.tap("btn_go");
+    ASSERT_TRUE(game.settles());
+    PrivacyPolicy::INS().ctrlEU()->showSettings();
+    game.frames(2);
+    EXPECT_FALSE(PrivacyPolicy::INS().ctrlEU()->showingPopup());
+    EXPECT_EQ(game.value("int_agree"), ConsentValue(1));
+    EXPECT_EQ(game.value("int_fundingchoice"), ConsentValue(0));
 }
 
 TEST(ConsentReport, EncodesWhatWouldChangeItsFields) {

@@ -50,6 +50,87 @@ TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
     EXPECT_EQ(scene().child("tishi").currentFrame(), 1);
 }
 
+// The hint shows where the toys go: once they are in place it goes, and Skip stays.
+TEST_F(CareRoutines, TheHintGoesWithTheToys) {
+    for (int task = 1; task <= 5; ++task) {
+        doTask(game);
+    }
+    MovieClip& main = photoMain(game);
+    DisplayObject& hint = main.child<DisplayObject>("tishi");
+    DisplayObject& skip = main.child<DisplayObject>("skipBtn");
+    game.tap(hint);
+    ASSERT_FALSE(skip.visible());
+    doTask(game);
+    ASSERT_EQ(scene().currentFrame(), 7);
+    EXPECT_FALSE(hint.visible());
+    EXPECT_TRUE(skip.visible());
+    game.wait(3500);
+    EXPECT_FALSE(hint.visible()) << "the hint came back with nothing to show";
+    EXPECT_TRUE(skip.visible());
+}
+
+// With a mouse the system pointer is away only while a tool or an item hangs on it in its place,
+// on every task of the three scenes, and back for the litter, the toys, Hint and Next.
+TEST_F(CareRoutines, ThePointerIsHiddenOnlyWhileSomethingFollowsIt) {
+    const Pointer& pointer = game.runtime().pointer();
+    MovieClip& main = photoMain(game);
+    int tasksWithoutFollower = 0;
+    for (int step = 2; step <= 4; ++step) {
+        for (;;) {
+            MovieClip& room = scene();
+            game.frames(1);
+            const DisplayObject* follower = room.find<DisplayObject>("gensui");
+            const bool followed =
+                follower != nullptr && follower->visible() && pointer.dragged() == follower;
+            EXPECT_EQ(pointer.cursor() == Cursor::hidden, followed)
+                << room.symbolName() << " frame " << room.currentFrame();
+            tasksWithoutFollower += followed ? 0 : 1;
+            if (room.currentFrame() == room.totalFrames()) {
+                break;
+            }
+            doTask(game);
+        }
+        game.tap("nextBtn");
+        ASSERT_TRUE(game.waitUntil([&] { return main.currentFrame() == step + 1; }, 1000));
+    }
+    EXPECT_GE(tasksWithoutFollower, 6);
+    EXPECT_NE(pointer.cursor(), Cursor::hidden);
+}
+
+// A carried thing with art of its own is seen once: the item waits hidden while its art is carried.
+TEST_F(CareRoutines, TheFoodBagIsSeenOnceWhileItIsCarried) {
+    skipScene();
+    skipScene();
+    MovieClip& kitchen = scene();
+    ASSERT_EQ(kitchen.symbolName(), "TT225_410");
+    MovieClip& bag = kitchen.child("a2");
+    const DisplayObject& carried = kitchen.child<DisplayObject>("gensui2");
+    const Point at = game.reach(bag);
+    game.glide(at + Point{-60, 40}, at, 4);
+    game.glide(at, at + Point{-100, 100}, 4);
+    ASSERT_EQ(game.runtime().pointer().dragged(), &carried);
+    EXPECT_TRUE(carried.visible());
+    EXPECT_FALSE(bag.visible());
+}
+
+// Once an item is in the bin the hand points at one that still waits, and goes with the last.
+TEST_F(CareRoutines, TheHandPointsAtLitterThatStillWaits) {
+    for (int task = 1; task <= 4; ++task) {
+        doTask(game);
+    }
+    MovieClip& room = scene();
+    ASSERT_EQ(room.currentFrame(), 5);
+    const DisplayObject& hand = room.child<DisplayObject>("tip");
+    const Point bin = room.child<DisplayObject>("hit").stageBounds().center();
+    for (int item = 1; item <= 8; ++item) {
+        MovieClip& litter = room.child("a" + std::to_string(item));
+        EXPECT_EQ(hand.position(), litter.position()) << "item " << item;
+        game.drag(game.reach(litter), bin);
+        ASSERT_FALSE(litter.visible());
+    }
+    EXPECT_FALSE(hand.visible());
+}
+
 // A toy goes only to its own place; let go early, it goes back and can be taken again.
 TEST_F(CareRoutines, ACarriedToyGoesOnlyToItsOwnPlace) {
     for (int task = 1; task <= 5; ++task) {

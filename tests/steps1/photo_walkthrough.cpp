@@ -229,10 +229,10 @@ Task doTask(TestGame& game, double patience) {
             throw std::runtime_error(watched->symbolName() + " is stuck at its frame " +
                                      std::to_string(task.frame));
         }
-        attempt(game, *watched);
         if (std::exchange(first, false)) {
             game.keepPicture(watched->symbolName() + "_task" + std::to_string(task.frame));
         }
+        attempt(game, *watched);
         game.frames(1);
     }
     task.milliseconds = getTimer() - start;
@@ -329,6 +329,21 @@ void reachShow(TestGame& game) {
             throw std::runtime_error("the publisher's interstitial never closed");
         }
     }
+}
+
+double difference(const Raster& a, const Raster& b, const Rect& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            for (const int shift : {0, 8, 16}) {
+                sum += std::abs(static_cast<int>(a.pixel(x, y) >> shift & 0xFF) -
+                                static_cast<int>(b.pixel(x, y) >> shift & 0xFF));
+                ++count;
+            }
+        }
+    }
+    return sum / count;
 }
 
 } // namespace pawkeep::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/raster.h"
 #include "support/test_game.h"
 
 #include <vector>
@@ -46,5 +47,8 @@ void reachShow(TestGame& game);
 
 /// On the dressing screen: opens a category of the decoration menu.
 void openCategory(TestGame& game, int category);
+
+/// The mean difference of the colour channels of two pictures over an area of them.
+double difference(const Raster& a, const Raster& b, const Rect& area);
 
 } // namespace pawkeep::test

@@ -51,22 +51,6 @@ JpegFrame frameOf(const std::string& bytes) {
     return frame;
 }
 
-/// The mean difference of the colour channels of two pictures over an area.
-double difference(const Raster& a, const Raster& b, const Rect& area) {
-    double sum = 0;
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            for (const int shift : {0, 8, 16}) {
-                sum += std::abs(static_cast<int>(a.pixel(x, y) >> shift & 0xFF) -
-                                static_cast<int>(b.pixel(x, y) >> shift & 0xFF));
-                ++count;
-            }
-        }
-    }
-    return sum / count;
-}
-
 std::vector<fs::path> savedPictures(TestGame& game) {
     const fs::path folder = game.folder.path() / "Pictures";
     std::vector<fs::path> files;
@@ -211,10 +195,10 @@ TEST(Dressing, TheMenuPagesClosesAndScrolls) {
     const DisplayObject& panel = main.child<DisplayObject>("panel1");
     game.tap(bar.child<DisplayObject>("panel.c3"));
     game.wait(650);
-    EXPECT_GT(panel.x(), 445) << "the panel is already in";
+    EXPECT_GT(panel.x(), 425) << "the panel is already in";
     EXPECT_EQ(page.currentFrame(), 3);
     game.wait(500);
-    EXPECT_EQ(panel.x(), 445);
+    EXPECT_EQ(panel.x(), 425);
     const Point bed = page.child("c5").stageBounds().center();
     game.drag(bed, bed - Point{0, 120}, 12);
     EXPECT_EQ(main.child("stepMC1.Show.LV2").currentFrame(), 7) << "a drag dressed the pet";

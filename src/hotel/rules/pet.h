@@ -34,6 +34,7 @@ public:
     /// The pending need has been served.
     void Finish();
 
+    /// The teardown: the pet asks for nothing and its need clock starts over.
     void distory();
 
 private:

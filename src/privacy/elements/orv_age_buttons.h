@@ -13,10 +13,11 @@ public:
 
     int userAge() const { return yearUser_; }
     int correctValue() const { return correct_; }
-    const std::string& entered() const { return entered_; }
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
+    /// Its own controls answer a finger.
+    bool offersPress() const override { return true; }
 
 private:
     void setUp();

@@ -38,12 +38,15 @@ public:
     const std::string& onEf() const override { return onEf_; }
     void setOnEf(std::string text) override { onEf_ = std::move(text); }
     void dispose() override;
+    /// Whether a finger has something on it to press that leads on. A `ctrl` draws nothing.
+    virtual bool offersPress() const { return false; }
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
 
 protected:
     CommandRunner& runner() { return runner_; }
+    bool hasPressText() const { return !onPress_.empty(); }
     /// A press on anything inside it.
     virtual void onPressed();
     /// Draws the element by a symbol of the art, named for the scripts; `dispose` takes it away.

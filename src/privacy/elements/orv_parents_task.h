@@ -19,6 +19,8 @@ public:
 
     ConsentValue get(std::string_view member) override;
     void set(std::string_view member, const ConsentValue& value) override;
+    /// Its own controls answer a finger.
+    bool offersPress() const override { return true; }
 
 private:
     void drawTask();

@@ -26,6 +26,7 @@ public:
     void set(std::string_view member, const ConsentValue& value) override;
     script::Scriptable* object(std::string_view member) override;
     void dispose() override;
+    bool offersPress() const override { return hasPressText(); }
 
 private:
     MovieClip* art() const;

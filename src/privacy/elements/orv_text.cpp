@@ -15,11 +15,6 @@ constexpr std::size_t kColorDigits = 8;
 constexpr double kCaptionShare = 0.9;
 constexpr double kPressAreaBox = 2;
 
-int charactersIn(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
-
 std::uint32_t colorOf(const ConsentValue& value) {
     const double number = numberOf(value);
     return std::isfinite(number) ? static_cast<std::uint32_t>(wholePartOf(number)) & 0xFFFFFFU : 0;
@@ -85,7 +80,8 @@ void OrvText::setText(std::string_view text) {
     const std::string_view linked = text.substr(words + 1, close - words - 1);
     const std::string_view after = text.substr(close + 4);
 
-    Link link{.begin = charactersIn(before), .end = charactersIn(before) + charactersIn(linked)};
+    Link link{.begin = characterCount(before),
+              .end = characterCount(before) + characterCount(linked)};
     const std::optional<std::string_view> color = optionAfter(text, "color=");
     link.format.color =
         color ? colorOf(std::string(color->substr(0, kColorDigits))) : format_.color.value_or(0);
@@ -232,6 +228,10 @@ script::Scriptable* OrvText::object(std::string_view member) {
         return btn_.get();
     }
     return OrvEf::object(member);
+}
+
+bool OrvText::offersPress() const {
+    return btn_ && btn_->parent() == this && btn_->offersPress();
 }
 
 void OrvText::dispose() {

@@ -34,6 +34,8 @@ public:
     void set(std::string_view member, const ConsentValue& value) override;
     script::Scriptable* object(std::string_view member) override;
     void dispose() override;
+    /// The field itself takes no pointer: only a link's press area can be pressed.
+    bool offersPress() const override;
 
 private:
     struct Link {
@@ -70,6 +72,7 @@ public:
     void set(std::string_view member, const ConsentValue& value) override;
     script::Scriptable* object(std::string_view member) override;
     void dispose() override;
+    bool offersPress() const override { return hasPressText(); }
 
 private:
     Ref<OrvPicture> bg_;

@@ -5,6 +5,7 @@
 namespace pawkeep {
 
 /// Marks where a banner goes on any screen: the banner takes its place and size.
+/// A clip of the art; `VelMora` is the publisher client, `extension::Velmora` the device's side.
 class Velmora : public MovieClip {
 public:
     explicit Velmora(const ClipArt& art);

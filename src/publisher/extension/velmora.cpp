@@ -2,6 +2,7 @@
 
 #include "platform/publisher_extension.h"
 #include "runtime/runtime.h"
+#include "runtime/storage/json_reader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,10 +146,13 @@ void NativeVelmora::onStatus(const std::string& code, const std::string& level) 
         if (code == "extension:error") {
             dispatchEvent(ValueEvent<std::string>(ERROR, level));
         } else if (code == PackageManagerEvent::PACKAGE_REMOVED) {
-            const nlohmann::json message = nlohmann::json::parse(level);
-            const auto name = message.find("packageName");
+            const std::optional<nlohmann::json> message = readJson(level);
+            if (!message) {
+                return;
+            }
+            const auto name = message->find("packageName");
             std::optional<std::string> package;
-            if (name != message.end() && name->is_string()) {
+            if (name != message->end() && name->is_string()) {
                 package = name->get<std::string>();
             }
             dispatchEvent(PackageManagerEvent(package));

@@ -32,6 +32,7 @@ private:
 
 /// The publisher platform's own extension. Where it has a native side the calls go there; elsewhere
 /// a default one answers without native code.
+/// The device's side, in `extension`; `VelMora` is the client, `Velmora` the banner's placeholder.
 class Velmora : public EventDispatcher {
 public:
     static constexpr const char* EXT_CONTEXT_ID = "com.velmora.Plugin";

@@ -1,5 +1,7 @@
 #include "publisher/utils/replies.h"
 
+#include "runtime/storage/json_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -162,8 +164,8 @@ std::string receivedText(const json& value) {
 }
 
 std::optional<json> readObject(std::string_view text) {
-    json value = json::parse(text, nullptr, false);
-    if (!value.is_object()) {
+    std::optional<json> value = readJson(text);
+    if (!value || !value->is_object()) {
         return std::nullopt;
     }
     return value;

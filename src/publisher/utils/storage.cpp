@@ -54,6 +54,13 @@ const Folder& cacheFolder(bool externalWrite) {
     return externalWrite ? runtime().folders().documents : runtime().folders().applicationStorage;
 }
 
+void writeElseRemove(bool externalWrite, std::string_view name, std::string_view text) {
+    const Folder& folder = cacheFolder(externalWrite);
+    if (!folder.writeString(name, text)) {
+        folder.remove(name);
+    }
+}
+
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\") == std::string_view::npos && name.find("..") == name.npos;

@@ -22,6 +22,10 @@ bool probeDocuments(const std::string& folder);
 /// The documents when the probe succeeded, else the application's own storage.
 const Folder& cacheFolder(bool externalWrite);
 
+/// Writes the file into that folder, or removes it where it can't be written (a text too long for
+/// its file): no older copy then stays to be read in place of the newer one.
+void writeElseRemove(bool externalWrite, std::string_view name, std::string_view text);
+
 /// Whether a name read from outside can be a folder name of its own: it can't climb or descend.
 bool isPlainName(std::string_view name);
 

@@ -17,7 +17,48 @@ void tellDifference(const Chain& chain, const Chain& other, const char* type, Po
     }
 }
 
+/// The object and its parents, from the stage down.
+std::vector<const DisplayObject*> lineOf(const DisplayObject& object) {
+    std::vector<const DisplayObject*> line;
+    for (const DisplayObject* each = &object; each != nullptr; each = each->parent()) {
+        line.insert(line.begin(), each);
+    }
+    return line;
+}
+
+bool shownOnStage(const DisplayObject& object) {
+    for (const DisplayObject* each = &object; each != nullptr; each = each->parent()) {
+        if (!each->visible()) {
+            return false;
+        }
+    }
+    return object.stage() != nullptr;
+}
+
+/// Whether `upper` belongs to something drawn over the clip that holds `lower`: a dialog, or a
+/// button of an outer clip. Its own siblings, and what holds it, do not count.
+bool laidOver(const DisplayObject& upper, const DisplayObject& lower) {
+    const auto above = lineOf(upper);
+    const auto below = lineOf(lower);
+    const auto [a, b] = std::ranges::mismatch(above, below);
+    if (a == above.end() || b == below.end() || a == above.begin() || *b == &lower) {
+        return false;
+    }
+    const Sprite& parent = *(*std::prev(a))->asSprite();
+    return parent.getChildIndex(**a) > parent.getChildIndex(**b);
+}
+
 } // namespace
+
+void Pointer::hide(const Owner* owner, DisplayObject* follower) {
+    hidden_ = owner->lease();
+    hasFollower_ = follower != nullptr;
+    follower_ = follower != nullptr ? Handle<DisplayObject>(*follower) : Handle<DisplayObject>();
+}
+
+bool Pointer::followerOnTop() const {
+    return follower_ && shownOnStage(*follower_) && !laidOver(targetAt(position_), *follower_);
+}
 
 DisplayObject& Pointer::targetAt(Point stagePoint) const {
     DisplayObject* target = stage_.pointerTarget(stagePoint, stagePoint);
@@ -108,7 +149,7 @@ void Pointer::moveDragged() {
 }
 
 Cursor Pointer::cursor() const {
-    if (hidden_.alive()) {
+    if (hidden_.alive() && (!hasFollower_ || followerOnTop())) {
         return Cursor::hidden;
     }
     const bool onButton = std::ranges::any_of(hovered_, [](const Handle<DisplayObject>& object) {

@@ -26,8 +26,10 @@ public:
     void stopDrag() { drag_ = {}; }
     DisplayObject* dragged() const;
 
-    /// Hides the system's pointer until `show` is called or the owner ends.
-    void hide(const Owner* owner) { hidden_ = owner->lease(); }
+    /// Hides the system's pointer until `show` is called or the owner ends. With a follower, the
+    /// thing that hangs on the pointer in its place, only while that is seen: over a dialog or a
+    /// button laid over the follower's clip, or once the follower is gone, the pointer shows.
+    void hide(const Owner* owner, DisplayObject* follower = nullptr);
     void show() { hidden_ = {}; }
     Cursor cursor() const;
 
@@ -41,6 +43,8 @@ private:
     Ref<DisplayObject> goTo(Point stagePoint);
     void hover(const Ref<DisplayObject>& target);
     void moveDragged();
+    /// Whether the follower is seen, with nothing laid over it under the pointer.
+    bool followerOnTop() const;
 
     Stage& stage_;
     Point position_{Stage::kWidth / 2.0, Stage::kHeight / 2.0};
@@ -51,6 +55,8 @@ private:
     Handle<DisplayObject> pressed_;
     Drag drag_;
     Lease hidden_;
+    bool hasFollower_ = false;
+    Handle<DisplayObject> follower_;
 };
 
 } // namespace pawkeep

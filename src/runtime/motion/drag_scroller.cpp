@@ -60,6 +60,14 @@ void DragScroller::fling() {
     }
 }
 
+void DragScroller::glideBy(double distance) {
+    if (content_ && !grip_) {
+        tweenTo(
+            this, *content_, settings_.flingSeconds,
+            {.y = std::clamp(content_->y() + distance, lowestY(), 0.0), .ease = settings_.ease});
+    }
+}
+
 void DragScroller::forgetOldSamples() {
     while (!samples_.empty() && samples_.front().time < getTimer() - kSpeedWindow) {
         samples_.pop_front();

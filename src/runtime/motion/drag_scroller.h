@@ -28,6 +28,8 @@ public:
     void startScroll(Point stagePoint);
     /// Call it at the release.
     void fling();
+    /// Glides the content that far along y, as far as it goes, as a fling does.
+    void glideBy(double distance);
 
     /// From 0, the top, to 100.
     double percent() const;

@@ -1,6 +1,7 @@
 #include "runtime/storage/atomic_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 
 #include <fcntl.h>
@@ -41,6 +42,35 @@ std::error_code writeNewFile(const fs::path& file, std::string_view bytes) {
     return close(descriptor) == 0 || error ? error : lastError();
 }
 
+// A rename lives in its folder, and is not on the disk until the folder is.
+std::error_code syncFolder(const fs::path& folder) {
+    const int descriptor =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return lastError();
+    }
+    // Some file systems can't sync a folder, and keep their renames in other ways.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const std::error_code error = synced ? std::error_code() : lastError();
+    close(descriptor);
+    return error;
+}
+
+std::string unfinishedName() {
+    return std::string(kUnfinishedPrefix) + std::to_string(gettid());
+}
+
+// The name holds the writer's thread id, which any process can look up while the thread lives.
+bool writerIsAlive(const fs::path& file) {
+    const std::string name = file.filename().string();
+    pid_t writer = 0;
+    const char* digits = name.data() + kUnfinishedPrefix.size();
+    const auto [end, error] = std::from_chars(digits, name.data() + name.size(), writer);
+    std::error_code ignored;
+    return error == std::errc() && end == name.data() + name.size() &&
+           fs::exists("/proc/" + std::to_string(writer), ignored);
+}
+
 } // namespace
 
 std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes) {
@@ -50,22 +80,33 @@ std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes
         fs::create_directories(folder, error);
     }
     // The thread's id is unique on the machine, so no two writers meet in one file.
-    const fs::path unfinished =
-        folder / (std::string(kUnfinishedPrefix) + std::to_string(gettid()));
+    const fs::path unfinished = folder / unfinishedName();
     if (!error) {
         error = writeNewFile(unfinished, bytes);
     }
     if (!error) {
         fs::rename(unfinished, file, error);
+        if (!error) {
+            return syncFolder(folder);
+        }
     }
-    if (error) {
-        unlink(unfinished.c_str());
-    }
+    unlink(unfinished.c_str());
     return error;
 }
 
 bool isUnfinishedFile(const fs::path& file) {
     return file.filename().string().starts_with(kUnfinishedPrefix);
+}
+
+void removeUnfinishedFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isUnfinishedFile(entry->path()) && !writerIsAlive(entry->path())) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 std::optional<std::string> readFile(const fs::path& file) {

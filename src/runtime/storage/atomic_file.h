@@ -17,6 +17,10 @@ namespace pawkeep {
 /// Whether this is the name of a file that an interrupted write may have left behind.
 bool isUnfinishedFile(const std::filesystem::path& file);
 
+/// Deletes the files in the folder that interrupted writes left behind. One whose writer is still
+/// at work, in this process or another, is kept.
+void removeUnfinishedFiles(const std::filesystem::path& folder);
+
 /// All bytes of a regular file; nothing when it is absent or can't be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 

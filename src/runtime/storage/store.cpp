@@ -1,6 +1,7 @@
 #include "runtime/storage/store.h"
 
 #include "runtime/storage/atomic_file.h"
+#include "runtime/storage/json_reader.h"
 #include "runtime/trace.h"
 
 #include <nlohmann/json.hpp>
@@ -30,9 +31,9 @@ void setAside(const fs::path& file) {
 json load(const fs::path& file) {
     std::error_code ignored;
     if (fs::exists(file, ignored)) {
-        json values = json::parse(readFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
-        if (values.is_object()) {
-            return values;
+        std::optional<json> values = readJson(readFile(file).value_or(""));
+        if (values && values->is_object()) {
+            return std::move(*values);
         }
         setAside(file);
     }

@@ -1,5 +1,6 @@
 #include "runtime/storage/stores.h"
 
+#include "runtime/storage/atomic_file.h"
 #include "runtime/trace.h"
 #include "runtime/web/url.h"
 
@@ -12,7 +13,11 @@ Stores::Stores(std::filesystem::path dataFolder,
     : dataFolder_(std::move(dataFolder)), onWriteFailure_(std::move(onWriteFailure)) {}
 
 Store& Stores::open(const std::string& name) {
-    const auto file = dataFolder_ / "stores" / (percentEncode(name) + ".json");
+    const auto folder = dataFolder_ / "stores";
+    if (stores_.empty()) {
+        removeUnfinishedFiles(folder);
+    }
+    const auto file = folder / (percentEncode(name) + ".json");
     const auto onFailure = [this, name](std::error_code error) { reportFailure(name, error); };
     return stores_.try_emplace(name, file, onFailure).first->second;
 }

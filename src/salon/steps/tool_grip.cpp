@@ -19,16 +19,21 @@ void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton) {
         tool.setMouseEnabled(false);
     }
     tool.startDrag(true);
-    runtime().pointer().hide(&owner_);
+    runtime().pointer().hide(&owner_, &tool);
     if (nextButton != nullptr) {
-        guard({&tool}, *nextButton);
+        guardNext({&tool}, *nextButton, &tool);
     }
 }
 
 void ToolGrip::guard(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton) {
+    guardNext(layers, nextButton, nullptr);
+}
+
+void ToolGrip::guardNext(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton,
+                         DisplayObject* follower) {
     CursorManager::getInstance().isDrag = true;
     guard_ = std::make_unique<MouseHideHelp>();
-    guard_->setItems(nextButton, {layers.begin(), layers.end()});
+    guard_->setItems(nextButton, {layers.begin(), layers.end()}, follower);
 }
 
 void ToolGrip::release() {

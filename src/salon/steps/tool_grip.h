@@ -30,6 +30,10 @@ public:
     void putAway();
 
 private:
+    /// Over Next the layers give way; away from it the pointer hides behind the follower, if any.
+    void guardNext(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton,
+                   DisplayObject* follower);
+
     Owner owner_;
     Handle<DisplayObject> tool_;
     std::unique_ptr<MouseHideHelp> guard_;
