@@ -183,12 +183,14 @@ groom() {
     wait_for 10 on_salon_show || return 1
     shot "salon$salon-$pet-show"
 }
-# The dress-up step: the first item of the open panel carried onto the pet's body, and Show. The
-# second salon's panel stands right of the pet, the third's left of it.
+# The dress-up step: the first category's button, its first item carried onto the pet's body, and
+# Show. Until a category is chosen the panel only shows the way to the buttons. The second salon's
+# buttons and panel stand right of the pet, the third's left of it.
 dress_salon() { # dress_salon SALON PET
-    local start item=(900 465) onto=(560 420)
-    ((${1} == 2)) || item=(400 265) onto=(860 450)
+    local start category=(876 160) item=(904 308) onto=(560 420)
+    ((${1} == 2)) || category=(85 265) item=(245 264) onto=(860 450)
     start=$(now)
+    tap "${category[@]}" 1.5
     press_at "${item[@]}"
     carry $(((item[0] + onto[0]) / 2)) $((onto[1] - 40))
     shot "salon$1-$2-carrying"
