@@ -138,7 +138,7 @@ open_card() { # open_card INDEX (from 0): the card tapped on the picker, scrolle
 # Show in the same place, and the show with its two gold stars of rating.
 salon2_steps=(flies sponge shower towel dryer brush teeth nails-1 nails-2 petting dress-up)
 salon3_steps=(flies sponge shower towel dryer brush teeth nails-1 nails-2 nails-3 nails-4 petting dress-up)
-pet_box=(420 150 860 640) # where the pet and its tools are, on every grooming screen
+pet_box=(420 150 860 720) # the pet, from the ears to the feet or the chin, on every grooming screen
 on_salon_show() {
     looks 1175 180 245 179 37 && looks 1240 180 245 179 37
 }
