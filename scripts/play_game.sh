@@ -164,6 +164,7 @@ groom() {
             local how=scribble_pet
             [[ $name != flies ]] || how=scribble_flies
             until_done 160 next_shown "$how" || {
+                figure "salon$salon" "$pet" "$name" over
                 shot "salon$salon-$pet-$name-stuck"
                 echo "salon $salon, pet $pet: $name was never finished" >&2
                 return 1
