@@ -202,6 +202,15 @@ near() { # near COLOUR R G B: within 40 in each channel
     local r=$((16#${c:1:2})) g=$((16#${c:3:2})) b=$((16#${c:5:2}))
     ((r > $2 - 40 && r < $2 + 40 && g > $3 - 40 && g < $3 + 40 && b > $4 - 40 && b < $4 + 40))
 }
+find_down() { # find_down X Y0 Y1 R G B: the first stage y from Y0 to Y1 at X near that colour
+    local top bottom
+    top=$(wy "$2")
+    bottom=$(wy "$3")
+    import -window root -crop "1x$((bottom - top))+$(wx "$1")+$top" -depth 8 txt:- |
+        awk -F '[,:() ]+' -v r="$4" -v g="$5" -v b="$6" -v top="$top" -v h="$screen_height" '
+            function near(a, c) { return a > c - 40 && a < c + 40 }
+            NR > 1 && near($3, r) && near($4, g) && near($5, b) { print int(($2 + top) * 768 / h); exit }'
+}
 looks() { # looks X Y R G B: the stage point there is near that colour
     near "$(colour "$1" "$2")" "$3" "$4" "$5"
 }

@@ -74,7 +74,9 @@ shot age-gate
 tap 423 398 # 5: a child
 tap 878 592 1.5
 shot child
-tap 640 628 # Play
+# Play, green, below the picture of the pet; the page is laid out by the window's shape.
+play_y=$(find_down 640 450 760 47 168 109)
+tap 640 $((${play_y:-600} + 30)) # Play
 sleep 15
 clear_the_way
 shot start-page
