@@ -209,7 +209,7 @@ find_down() { # find_down X Y0 Y1 R G B: the first stage y from Y0 to Y1 at X ne
     import -window root -crop "1x$((bottom - top))+$(wx "$1")+$top" -depth 8 txt:- |
         awk -F '[,:() ]+' -v r="$4" -v g="$5" -v b="$6" -v top="$top" -v h="$screen_height" '
             function near(a, c) { return a > c - 40 && a < c + 40 }
-            NR > 1 && near($3, r) && near($4, g) && near($5, b) { print int(($2 + top) * 768 / h); exit }'
+            !found && NR > 1 && near($3, r) && near($4, g) && near($5, b) { found = 1; print int(($2 + top) * 768 / h) }'
 }
 looks() { # looks X Y R G B: the stage point there is near that colour
     near "$(colour "$1" "$2")" "$3" "$4" "$5"
