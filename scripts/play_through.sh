@@ -103,10 +103,10 @@ for pet in 1 2 3; do
     if ((pet == 1)); then
         tap 1190 280 2
         shot hats
-        tap 1050 210 9
+        tap 989 210 9 # the second hat, padlocked
         shot reward
         tap 640 678 2.5
-        tap 1050 210 1.5
+        tap 989 210 1.5
         shot unlocked-hat
     fi
     tap 990 698 4 # Show
