@@ -1,0 +1,218 @@
+# shellcheck shell=bash disable=SC2154,SC2034 # root, work, shots and data are the sourcing script's
+# The hand and the eyes of the play-through: an X server of a given size with the game's window on
+# it, a mouse that moves as a child's hand does, and colour probes. Everything here speaks in stage
+# coordinates (1280 by 768); the game stretches its stage over the whole window, so each point is
+# scaled by the window's size before it reaches the screen. Sourced by scripts/play_through.sh.
+#
+# Wants: root (the repository), work (a scratch folder), shots (the screenshots' folder).
+
+stage_width=1280
+stage_height=768
+screen_width=1280
+screen_height=768
+full_screen=0
+
+# --- The stage on the screen. The window fills the screen and the stage fills the window.
+wx() { echo $((($1 * screen_width + stage_width / 2) / stage_width)); }
+wy() { echo $((($1 * screen_height + stage_height / 2) / stage_height)); }
+
+# --- The X server and the game.
+server=
+game=
+window=
+log=
+resumes=0 # the resume panels seen, for scripts/play_game.sh
+start_server() { # start_server DISPLAY_NUMBER WIDTHxHEIGHT [full]
+    local number=$1
+    screen_width=${2%x*}
+    screen_height=${2#*x}
+    full_screen=$([[ ${3:-} == full ]] && echo 1 || echo 0)
+    if [[ -z $number ]]; then
+        number=90
+        while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do
+            number=$((number + 1))
+        done
+    fi
+    export DISPLAY=:$number
+    Xvfb "$DISPLAY" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    server=$!
+    sleep 1
+    kill -0 "$server" 2>/dev/null || { echo "the X server on $DISPLAY did not start" >&2; exit 2; }
+}
+stop_all() {
+    [[ -z $game ]] || kill "$game" 2>/dev/null || true
+    [[ -z $server ]] || kill "$server" 2>/dev/null || true
+}
+start_game() { # start_game NUMBER: the game on the whole screen, in a window or full screen
+    local size=()
+    log=$work/game$1.log
+    ((full_screen)) || size=(--size "${screen_width}x${screen_height}")
+    "$root/play" "${size[@]}" --data-dir "$data" >"$log" 2>&1 &
+    game=$!
+    for _ in $(seq 600); do
+        window=$(xdotool search --name '^Pawkeep$' 2>/dev/null | head -1 || true)
+        [[ -z $window ]] || break
+        sleep 1
+    done
+    [[ -n $window ]] || { echo "the game's window never came" >&2; exit 1; }
+    xdotool windowmove "$window" 0 0
+    resumes=0
+    hand_x=$((screen_width / 2))
+    hand_y=$((screen_height / 2))
+}
+# A window without the focus stops drawing; with no window manager the focus may wander off.
+keep_focus() {
+    [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$window" ]] || xdotool windowfocus "$window" 2>/dev/null || true
+}
+
+# --- The hand. It never jumps: it goes from where it is along a curve, 60 points a second, at a
+# speed between 300 and 2,000 screen pixels a second, as the screen's own pointer would report it.
+hand_x=0
+hand_y=0
+hand_seed=1
+slowest=300
+fastest=2000
+# path SPEED_LOW SPEED_HIGH X Y [X Y...]: xdotool commands for a curved path from the hand through
+# the screen points given, each leg bowed to one side by up to a third of its length.
+path() {
+    local low=$1 high=$2
+    shift 2
+    hand_seed=$((hand_seed + 1))
+    awk -v seed="$hand_seed" -v x0="$hand_x" -v y0="$hand_y" -v low="$low" -v high="$high" \
+        -v w="$screen_width" -v h="$screen_height" -v points="$*" '
+        function clamp(v, top) { return v < 0 ? 0 : (v > top - 1 ? top - 1 : v) }
+        BEGIN {
+            srand(seed); n = split(points, p, " "); tick = 1 / 60; out = ""
+            for (i = 1; i + 1 <= n; i += 2) {
+                x1 = p[i]; y1 = p[i + 1]; dx = x1 - x0; dy = y1 - y0
+                len = sqrt(dx * dx + dy * dy)
+                if (len < 1) continue
+                bow = (rand() - 0.5) * 0.66
+                cx = (x0 + x1) / 2 - dy * bow; cy = (y0 + y1) / 2 + dx * bow
+                speed = low + rand() * (high - low)
+                steps = int(len * 1.1 / (speed * tick)) + 1
+                for (s = 1; s <= steps; s++) {
+                    t = s / steps; u = 1 - t
+                    x = u * u * x0 + 2 * u * t * cx + t * t * x1
+                    y = u * u * y0 + 2 * u * t * cy + t * t * y1
+                    out = out sprintf(" mousemove %d %d sleep %.3f", clamp(x, w), clamp(y, h), tick)
+                }
+                x0 = x1; y0 = y1
+            }
+            print out
+        }'
+}
+# screen_points X Y [X Y...]: stage points as screen points
+screen_points() {
+    local out=() i
+    for ((i = 1; i <= $#; i += 2)); do
+        out+=("$(wx "${!i}")")
+        local j=$((i + 1))
+        out+=("$(wy "${!j}")")
+    done
+    echo "${out[*]}"
+}
+go() { # go X Y [X Y...]: the hand carried through those stage points, no button held
+    local to moves
+    read -ra to <<<"$(screen_points "$@")"
+    read -ra moves <<<"$(path 600 1800 "${to[@]}")"
+    ((${#moves[@]} == 0)) || xdotool "${moves[@]}"
+    hand_x=$(wx "${*: -2:1}")
+    hand_y=$(wy "${*: -1}")
+}
+tap() { # tap X Y [SECONDS TO WAIT AFTER]: reached by a curve, pressed, wobbled, let go
+    local x y dx dy
+    keep_focus
+    go "$1" "$2"
+    x=$(wx "$1")
+    y=$(wy "$2")
+    # A wobble of at most 4 pixels, in any direction.
+    dx=$((RANDOM % 9 - 4))
+    dy=$(awk -v dx="$dx" -v r="$RANDOM" 'BEGIN { m = int(sqrt(16 - dx * dx)); print r % (2 * m + 1) - m }')
+    xdotool sleep 0.12 mousedown 1 sleep 0.04 mousemove $((x + dx / 2)) $((y + dy / 2)) \
+        sleep 0.04 mousemove $((x + dx)) $((y + dy)) sleep 0.03 mouseup 1
+    sleep "${3:-0.8}"
+}
+press_at() { # press_at X Y: the hand goes there and presses
+    keep_focus
+    go "$1" "$2"
+    xdotool sleep 0.1 mousedown 1 sleep 0.3
+}
+carry() { # carry X Y [X Y...]: the hand, pressed, carried through those points
+    local to moves
+    read -ra to <<<"$(screen_points "$@")"
+    read -ra moves <<<"$(path 400 1200 "${to[@]}")"
+    ((${#moves[@]} == 0)) || xdotool "${moves[@]}"
+    hand_x=$(wx "${*: -2:1}")
+    hand_y=$(wy "${*: -1}")
+}
+let_go() { xdotool sleep 0.2 mouseup 1 sleep 0.5; }
+drag() { # drag X0 Y0 X1 Y1 [X Y...]: pressed at the first point, carried through the rest, let go
+    press_at "$1" "$2"
+    shift 2
+    carry "$@"
+    let_go
+}
+# scribble X0 Y0 X1 Y1 SECONDS [held|taps]: a blind scribble over that box of the stage, a
+# continuous curve through random points, the button held down ("held"), up, or a tap at each
+# point ("taps") as a child swatting at whatever is there.
+scribble() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 seconds=$5 how=${6:-held} points=() end x y
+    keep_focus
+    end=$(awk -v s="$seconds" 'BEGIN { print s * 1.2 + 1 }')
+    if [[ $how == taps ]]; then
+        local stop=$((SECONDS + ${seconds%.*} + 1))
+        while ((SECONDS < stop)); do
+            tap $((x0 + RANDOM % (x1 - x0))) $((y0 + RANDOM % (y1 - y0))) 0.05
+        done
+        return
+    fi
+    # About two points a second at a middling speed fill the time asked for.
+    for _ in $(seq $((${seconds%.*} * 3 + 1))); do
+        x=$((x0 + RANDOM % (x1 - x0)))
+        y=$((y0 + RANDOM % (y1 - y0)))
+        points+=("$(wx "$x")" "$(wy "$y")")
+    done
+    go "${x0}" "${y0}"
+    # shellcheck disable=SC2046
+    if [[ $how == held ]]; then
+        timeout "$end" xdotool mousedown 1 $(path "$slowest" "$fastest" "${points[@]}") mouseup 1 || xdotool mouseup 1
+    else
+        timeout "$end" xdotool $(path "$slowest" "$fastest" "${points[@]}") || true
+    fi
+    hand_x=${points[-2]}
+    hand_y=${points[-1]}
+}
+
+# --- The eyes.
+shot_count=0
+shot() { # shot NAME [aside]: the screen as it is, once the game has drawn it; "aside" first takes
+    # the hand to the floor at the bottom middle, off the buttons and the pet
+    keep_focus
+    [[ ${2:-} != aside ]] || go 640 755
+    sleep 0.4
+    shot_count=$((shot_count + 1))
+    import -window root "$shots/$(printf %03d "$shot_count")-$1.png"
+}
+colour() { # colour X Y: the pixel at that stage point, as #RRGGBB
+    import -window root -crop "1x1+$(wx "$1")+$(wy "$2")" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+near() { # near COLOUR R G B: within 40 in each channel
+    local c=$1
+    local r=$((16#${c:1:2})) g=$((16#${c:3:2})) b=$((16#${c:5:2}))
+    ((r > $2 - 40 && r < $2 + 40 && g > $3 - 40 && g < $3 + 40 && b > $4 - 40 && b < $4 + 40))
+}
+find_down() { # find_down X Y0 Y1 R G B: the first stage y from Y0 to Y1 at X near that colour
+    local top bottom
+    top=$(wy "$2")
+    bottom=$(wy "$3")
+    import -window root -crop "1x$((bottom - top))+$(wx "$1")+$top" -depth 8 txt:- |
+        awk -F '[,:() ]+' -v r="$4" -v g="$5" -v b="$6" -v top="$top" -v h="$screen_height" '
+            function near(a, c) { return a > c - 40 && a < c + 40 }
+            !found && NR > 1 && near($3, r) && near($4, g) && near($5, b) { found = 1; print int(($2 + top) * 768 / h) }'
+}
+looks() { # looks X Y R G B: the stage point there is near that colour
+    near "$(colour "$1" "$2")" "$3" "$4" "$5"
+}
+now() { echo "${EPOCHREALTIME/,/.}"; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
