@@ -1,6 +1,7 @@
 #include "runtime/display/shape.h"
 #include "runtime/motion/tweens.h"
 #include "salon/grooming_fixture.h"
+#include "salon/salon_fixture.h"
 #include "salon/steps/fly_step.h"
 #include "salon/tools/beat.h"
 #include "steps2/salon2.h"
@@ -138,6 +139,59 @@ TEST(FlyStep, TheGardenFliesNeverLandOnTheTreeTheFlowersOrTheBirdhouse) {
         }
     }
     EXPECT_GT(landings, 0);
+}
+
+// Wherever the pointer rests, a tap on it from an earlier screen included, the swatter stands
+// wholly on the stage and leaves the corner buttons free, yet its face still reaches every fly.
+// Next shows only once the swatter is put away.
+TEST(FlyStep, TheSwatterStaysOnTheStageAndOffTheCornerButtonsWhileReachingEveryFly) {
+    for (const Salon* salon : {&salon2(), &salon3()}) {
+        SCOPED_TRACE(salon->number);
+        TestGame game;
+        SalonController& controller = openSalon(game, salon->number, 1);
+        MovieClip& main = mainOf(controller);
+        const auto& beat = main.child<Beat>("beat");
+        std::vector<std::pair<std::string, Rect>> corners;
+        for (const char* name : {"btnExit", "btnMoreGame", "btnNext"}) {
+            if (const auto* button = main.find<DisplayObject>(name); button && button->visible()) {
+                corners.emplace_back(name, button->stageBounds());
+            }
+        }
+        corners.emplace_back("btnSound",
+                             game.root().child<DisplayObject>("btnSound").stageBounds());
+        std::vector<Point> rests{{0, 0},
+                                 {Stage::kWidth, 0},
+                                 {0, Stage::kHeight},
+                                 {Stage::kWidth, Stage::kHeight},
+                                 {640, 384}};
+        for (const auto& [name, corner] : corners) {
+            rests.push_back(corner.center());
+        }
+        for (const Point rest : rests) {
+            SCOPED_TRACE(testing::Message() << "pointer at " << rest.x << "," << rest.y);
+            game.move(rest);
+            game.frames(2);
+            const Rect swatter = beat.stageBounds();
+            EXPECT_GE(swatter.x, 0);
+            EXPECT_GE(swatter.y, 0);
+            EXPECT_LE(swatter.right(), Stage::kWidth);
+            EXPECT_LE(swatter.bottom(), Stage::kHeight);
+            for (const auto& [name, corner] : corners) {
+                EXPECT_FALSE(swatter.intersects(corner)) << "over " << name;
+            }
+        }
+        const Rect area = salon->grooming.flies.area;
+        for (const Point landing : {Point{area.x, area.y},
+                                    {area.right(), area.y},
+                                    {area.x, area.bottom()},
+                                    {area.right(), area.bottom()}}) {
+            const Point fly = main.localToGlobal(landing);
+            game.move(fly);
+            game.frames(2);
+            EXPECT_TRUE(beat.child<DisplayObject>("gr").stageBounds().contains(fly))
+                << "a fly at " << landing.x << "," << landing.y;
+        }
+    }
 }
 
 } // namespace

@@ -11,14 +11,14 @@ ToolGrip::ToolGrip() = default;
 
 ToolGrip::~ToolGrip() = default;
 
-void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton) {
+void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton, std::optional<Rect> limits) {
     tool_ = tool;
     if (Sprite* sprite = tool.asSprite()) {
         sprite->setTakesPointer(false);
     } else {
         tool.setMouseEnabled(false);
     }
-    tool.startDrag(true);
+    tool.startDrag(true, limits);
     runtime().pointer().hide(&owner_, &tool);
     if (nextButton != nullptr) {
         guardNext({&tool}, *nextButton, &tool);

@@ -3,6 +3,7 @@
 #include "runtime/display/display_object.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pawkeep {
@@ -20,8 +21,10 @@ public:
     ToolGrip(const ToolGrip&) = delete;
     ToolGrip& operator=(const ToolGrip&) = delete;
 
-    /// Drags the tool; it gives way over the Next button, when there is one.
-    void hold(DisplayObject& tool, DisplayObject* nextButton);
+    /// Drags the tool, its origin kept inside `limits` (in its parent's coordinates) when given;
+    /// it gives way over the Next button, when there is one.
+    void hold(DisplayObject& tool, DisplayObject* nextButton,
+              std::optional<Rect> limits = std::nullopt);
     /// For layers that the step moves itself; the system pointer stays in sight.
     void guard(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton);
     /// Lets go of the tool, shows the pointer and stops guarding. A second call does nothing.
