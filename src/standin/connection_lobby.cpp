@@ -27,18 +27,19 @@ int makeWakeUp() {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLengthField = "\r\ncontent-length:";
+constexpr std::string_view kChunkedField = "\r\ntransfer-encoding:";
+constexpr std::string_view kLastChunk = "0\r\n\r\n";
 
 /// The bytes of the body that the head announces; none when it names no length.
-std::size_t announcedBody(std::string_view head) {
-    std::string lower(head);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::size_t field = lower.find(kLengthField);
+std::size_t announcedBody(std::string_view lowerHead) {
+    const std::size_t field = lowerHead.find(kLengthField);
     if (field == std::string::npos) {
         return 0;
     }
-    const char* digits = lower.data() + field + kLengthField.size();
-    const char* end = lower.data() + lower.size();
-    while (digits != end && *digits == ' ') {
+    const char* digits = lowerHead.data() + field + kLengthField.size();
+    const char* end = lowerHead.data() + lowerHead.size();
+    // The value may follow spaces or tabs.
+    while (digits != end && (*digits == ' ' || *digits == '\t')) {
         ++digits;
     }
     std::size_t length = 0;
@@ -46,14 +47,26 @@ std::size_t announcedBody(std::string_view head) {
     return length;
 }
 
-/// Whether the whole request is there, as far as the lobby waits for it.
+/// Whether a body sent in chunks has come to its last, empty chunk.
+bool chunksEnded(std::string_view body) {
+    return body.starts_with(kLastChunk) ||
+           body.find(std::string("\r\n").append(kLastChunk)) != std::string_view::npos;
+}
+
+/// Whether the whole request is there: its head, and its body by length or up to its last chunk.
 bool isComplete(std::string_view received) {
     const std::size_t headEnd = received.find(kHeadEnd);
     if (headEnd == std::string_view::npos) {
         return false;
     }
     const std::size_t headBytes = headEnd + kHeadEnd.size();
-    return received.size() - headBytes >= announcedBody(received.substr(0, headBytes));
+    std::string head(received.substr(0, headBytes));
+    std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string_view body = received.substr(headBytes);
+    if (head.find(kChunkedField) != std::string::npos) {
+        return chunksEnded(body);
+    }
+    return body.size() >= announcedBody(head);
 }
 
 } // namespace
@@ -135,11 +148,13 @@ ConnectionLobby::Progress ConnectionLobby::takeIn(Waiting& each) const {
     }
     // A client may close its side once it has sent the whole request.
     const bool broken = got < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
-    if (!broken && (isComplete(each.received) || each.received.size() == kMostRequestBytes)) {
+    if (!broken && isComplete(each.received)) {
         onReady_(each.socket, std::move(each.received));
         return Progress::ready;
     }
-    if (broken || got == 0 || Clock::now() - each.since >= patience_) {
+    // A request that outgrows what the lobby reads would reach a worker unfinished.
+    if (broken || got == 0 || each.received.size() == kMostRequestBytes ||
+        Clock::now() - each.since >= patience_) {
         hangUp(each.socket);
         return Progress::gone;
     }

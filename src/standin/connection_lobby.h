@@ -16,7 +16,8 @@ namespace pawkeep::standin {
 void hangUp(int socket);
 
 /// Where accepted connections wait, without a thread of their own, until their whole request has
-/// arrived: its head, and a body of a known length that fits in kMostRequestBytes. One whose
+/// arrived: its head, and its body, by its length or to its last chunk, all within
+/// kMostRequestBytes. A longer request is refused, so no worker waits on a slow body. One whose
 /// request has not all come within the lobby's patience of its arrival is closed, and so is the
 /// longest waiting when the lobby is full: idle or slow connections, however many, hold up no
 /// request.
@@ -26,8 +27,8 @@ public:
     /// Runs on the lobby's thread, takes the socket over, and gets the bytes read from it so far.
     using OnReady = std::function<void(int socket, std::string received)>;
 
-    /// What the lobby reads of one request at most. A longer one is handed on when this much has
-    /// come; the game's requests are a small part of it.
+    /// What the lobby reads of one request at most; a longer one is closed unanswered. The game's
+    /// requests are a small part of it.
     static constexpr std::size_t kMostRequestBytes = std::size_t{64} << 10U;
 
     ConnectionLobby(std::size_t capacity, Clock::duration patience, OnReady onReady);

@@ -279,6 +279,20 @@ TEST_F(Web, SlowSendersHoldUpNoneOfTheGamesRequests) {
     const std::vector<std::string> requests(8, head + std::string(1000, 'x'));
     const SlowSenders slowHeads(server->port(), requests, 0);
     const SlowSenders slowBodies(server->port(), requests, head.size());
+    // Bodies whose end the server can't foresee from a plain length: in chunks, a length past what
+    // it reads of a request (its start sent at once), a length after a tab.
+    const std::string chunked = postHead(server->port(), "Transfer-Encoding: chunked");
+    const SlowSenders slowChunks(
+        server->port(), std::vector(8, chunked + repeated("1\r\nx\r\n", 100) + "0\r\n\r\n"),
+        chunked.size());
+    const std::string huge = postHead(server->port(), "Content-Length: 1000000000");
+    constexpr std::size_t kHugeStart = 70000;
+    const SlowSenders slowHuge(server->port(),
+                               std::vector(8, huge + std::string(kHugeStart + 100, 'x')),
+                               huge.size() + kHugeStart);
+    const std::string tabbed = postHead(server->port(), "Content-Length:\t1000");
+    const SlowSenders slowTabbed(server->port(), std::vector(8, tabbed + std::string(1000, 'x')),
+                                 tabbed.size());
     std::this_thread::sleep_for(500ms);
 
     // Past the time in which a connection must have sent its request, and so through its closing.
@@ -292,8 +306,8 @@ TEST_F(Web, SlowSendersHoldUpNoneOfTheGamesRequests) {
     }
 }
 
-TEST_F(Web, TheServerStopsAtOnceWhileAWorkerWaitsOnASlowSender) {
-    // A chunked body has no length that the server could wait for before it gives it a worker.
+TEST_F(Web, TheServerStopsAtOnceWhileASlowSenderTrickles) {
+    // Wherever a trickled body waits, the stop does not wait for it.
     const std::string head = postHead(server->port(), "Transfer-Encoding: chunked");
     const SlowSenders slowBody(server->port(), {head + repeated("1\r\nx\r\n", 100) + "0\r\n\r\n"},
                                head.size());
