@@ -112,14 +112,17 @@ screen_points() {
     done
     echo "${out[*]}"
 }
-go() { # go X Y [X Y...]: the hand carried through those stage points, no button held
-    local to moves
+stroke() { # stroke SLOWEST FASTEST X Y [X Y...]: the hand through those stage points, at a speed
+    # between the two, in pixels a second
+    local slowest=$1 fastest=$2 to moves
+    shift 2
     read -ra to <<<"$(screen_points "$@")"
-    read -ra moves <<<"$(path 600 1800 "${to[@]}")"
+    read -ra moves <<<"$(path "$slowest" "$fastest" "${to[@]}")"
     ((${#moves[@]} == 0)) || xdotool "${moves[@]}"
     hand_x=$(wx "${*: -2:1}")
     hand_y=$(wy "${*: -1}")
 }
+go() { stroke 600 1800 "$@"; } # go X Y [X Y...]: no button held
 tap() { # tap X Y [SECONDS TO WAIT AFTER]: reached by a curve, pressed, wobbled, let go
     local x y dx dy
     keep_focus
@@ -138,14 +141,7 @@ press_at() { # press_at X Y: the hand goes there and presses
     go "$1" "$2"
     xdotool sleep 0.1 mousedown 1 sleep 0.3
 }
-carry() { # carry X Y [X Y...]: the hand, pressed, carried through those points
-    local to moves
-    read -ra to <<<"$(screen_points "$@")"
-    read -ra moves <<<"$(path 400 1200 "${to[@]}")"
-    ((${#moves[@]} == 0)) || xdotool "${moves[@]}"
-    hand_x=$(wx "${*: -2:1}")
-    hand_y=$(wy "${*: -1}")
-}
+carry() { stroke 400 1200 "$@"; } # carry X Y [X Y...]: pressed, carried more slowly
 let_go() { xdotool sleep 0.2 mouseup 1 sleep 0.5; }
 drag() { # drag X0 Y0 X1 Y1 [X Y...]: pressed at the first point, carried through the rest, let go
     press_at "$1" "$2"
