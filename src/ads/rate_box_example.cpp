@@ -62,7 +62,7 @@ AppRater::Texts localized(const AppRater::Texts& defaults) {
 } // namespace
 
 RateBoxExample::RateBoxExample(AdsHost& host, const RateBoxOptions& options)
-    : host_(host), rater_(runtime().services().get<AppRater>()) {
+    : host_(host), rater_(runtime().services().get<AppRater>()), defaultTexts_(options.texts) {
     if (!rater_.isSupported()) {
         rateLog("RateBox is not supported on this platform (not android or ios!)");
         return;
@@ -82,7 +82,7 @@ void RateBoxExample::configure(const RateBoxOptions& options) {
     rater_.setAutoPrompt(false);
     rater_.retrieveApplicationId();
     rater_.setConditions(options.conditions);
-    rater_.setTexts(localized(options.texts));
+    rater_.setTexts(localized(defaultTexts_));
 }
 
 void RateBoxExample::listen() {
@@ -111,6 +111,8 @@ void RateBoxExample::showRatingDialog() {
         return;
     }
     const StoreRules rules = rulesOf(rater_.installerStore());
+    // In the language of the moment, which the player may have changed since the launch.
+    rater_.setTexts(localized(defaultTexts_));
     rateLog("Showing dialog...");
     rateLog("review is Supported : ", rater_.isReviewSupported());
     rateLog("installer store : ", rules.name);

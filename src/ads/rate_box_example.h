@@ -62,6 +62,8 @@ private:
 
     AdsHost& host_;
     AppRater& rater_;
+    /// Where the text table has none.
+    AppRater::Texts defaultTexts_;
     Store* store_ = nullptr;
     Owner reviewing_;
 };

@@ -26,7 +26,8 @@ class LocalizationGAMETITLE : public Localization, public TextKeys {
 public:
     LocalizationGAMETITLE();
 
-    /// The one for code that has no root. It keeps the language of the launch.
+    /// The one for code that has no root. It starts in the stored choice; the root has it follow
+    /// each later choice.
     static LocalizationGAMETITLE& instance();
     static LocalizationGAMETITLE& INS() { return instance(); }
 };

@@ -41,6 +41,10 @@ void NNetworkDialog::translate(std::string_view field, std::string_view key, int
     }
 }
 
+void TextTableTranslator::fitInCapitals(TextField& field, std::string_view key, int mostLines) {
+    table_.locText(field, key, mostLines, true, CaseMode::caseUp);
+}
+
 NNetwork& NNetwork::INS() {
     return runtime().services().obtain<NNetwork>();
 }

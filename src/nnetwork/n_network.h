@@ -1,16 +1,15 @@
 #pragma once
 
+#include "localization/text_table.h"
 #include "runtime/display/movie_clip.h"
 
 namespace pawkeep {
 
-class TextField;
-
 /// Whether the network-information service is there and reports no connection.
 bool networkIsDown();
 
-/// A translator for the dialog's texts, looked for among the services. This game installs none, so
-/// the dialog shows the texts of its art.
+/// A translator for the dialog's texts, looked for among the services. Without one the dialog
+/// shows the texts of its art.
 class TranslateClass {
 public:
     virtual ~TranslateClass() = default;
@@ -18,6 +17,18 @@ public:
     virtual std::string getTxt(std::string_view key) const = 0;
     /// Fits the key's text into the field in capitals, and again after a change of language.
     virtual void fitInCapitals(TextField& field, std::string_view key, int mostLines) = 0;
+};
+
+/// Translates from a text table, in whatever language it shows at the time.
+class TextTableTranslator : public TranslateClass {
+public:
+    explicit TextTableTranslator(TextTable& table) : table_(table) {}
+
+    std::string getTxt(std::string_view key) const override { return table_.getTxt(key); }
+    void fitInCapitals(TextField& field, std::string_view key, int mostLines) override;
+
+private:
+    TextTable& table_;
 };
 
 /// Says that the network connection failed. A press on either button removes it.

@@ -1,5 +1,6 @@
 #include "shell/main.h"
 
+#include "nnetwork/n_network.h"
 #include "runtime/storage/stores.h"
 #include "shell/level_picker.h"
 #include "webgame/music_controller.h"
@@ -26,6 +27,7 @@ Main::Main(const ClipArt& art) : MovieClip(art), sharedObj_(runtime().stores().o
 // A game's destructor may still call the root, so the games go while it is whole.
 Main::~Main() {
     discardChildren();
+    runtime().services().remove<TranslateClass>();
 }
 
 void Main::prepareStore() {

@@ -70,6 +70,8 @@ private:
 
     // main_startup.cpp
     void startUp();
+    /// The root's text table, which also translates the no-network dialog.
+    void makeTextTable();
     void keepPreloaderActive();
     void startLoadingBar();
     void writeLoadingTexts();

@@ -1,3 +1,5 @@
+#include "nnetwork/n_network.h"
+#include "publisher/localization/loc_velmora.h"
 #include "shell/loading_bar.h"
 #include "shell/main.h"
 
@@ -9,15 +11,25 @@ constexpr double kGatePeriod = 1000;
 constexpr double kKeepAlivePeriod = 100;
 constexpr int kKeepAliveTicks = 100;
 
+/// The game's shared table and the publisher's take up the language that the root's has stored,
+/// and write again all that they have written.
+void followChosenLanguage() {
+    const Services& services = runtime().services();
+    if (auto* shared = services.find<LocalizationGAMETITLE>()) {
+        shared->loadCookiesOrUseOSlangOrSetDefault();
+    }
+    if (auto* publisher = services.find<LocVELMORA>()) {
+        publisher->loadCookiesOrUseOSlangOrSetDefault();
+    }
+}
+
 } // namespace
 
 void Main::startUp() {
     stop();
     addBootUp();
     subinitlevelvar_ = 1;
-    if (!LOC_) {
-        LOC_ = std::make_unique<LocalizationGAMETITLE>();
-    }
+    makeTextTable();
     setUpAds();
     keepPreloaderActive();
     setUpPublisher();
@@ -26,6 +38,16 @@ void Main::startUp() {
         leaveui_ = make<LeaveUi>(*this);
     }
     startLoadingBar();
+}
+
+void Main::makeTextTable() {
+    if (LOC_) {
+        return;
+    }
+    LOC_ = std::make_unique<LocalizationGAMETITLE>();
+    // Every text on the screen speaks the language that the player chose last.
+    LOC_->changeLangEvent = followChosenLanguage;
+    runtime().services().put<TranslateClass>(std::make_shared<TextTableTranslator>(*LOC_));
 }
 
 // The system may ask the player things during the first ten seconds.

@@ -121,6 +121,10 @@ void ItemMenu::drawLooks() {
     for (MovieClip* item : items()) {
         item->gotoAndStop(locked && numberAfter(item->name(), 1) % 2 == 0 ? kLockedLook
                                                                           : kFreeLook);
+        // A padlock promises a video only where one can play.
+        if (auto* badge = item->find<DisplayObject>("lock.swing.video")) {
+            badge->setVisible(gameHost().adsSupported());
+        }
     }
 }
 

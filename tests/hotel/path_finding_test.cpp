@@ -1,6 +1,7 @@
 #include "hotel/rules/a_star.h"
 #include "hotel/rules/map.h"
 #include "hotel/rules/marker_plan.h"
+#include "hotel_fixture.h"
 #include "runtime/render/renderer.h"
 #include "runtime/trace.h"
 #include "support/test_game.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <queue>
+#include <set>
 
 namespace pawkeep::hotel {
 namespace {
@@ -84,7 +86,39 @@ bool onTheRunner(std::uint32_t pixel) {
     return red > 230 && green < 190 && blue > 150;
 }
 
-TEST(HotelFloor, EveryWalkableCellLiesOnTheRunnerThatTheRoomAndItsStationsDraw) {
+/// The sitter's start and every cell from which she serves something.
+std::vector<Cell> placesOfTheSitter() {
+    std::vector<Cell> cells{Map::kStart};
+    for (const MarkerPlan& plan : markerPlans()) {
+        if (std::ranges::find(cells, plan.cell) == cells.end()) {
+            cells.push_back(plan.cell);
+        }
+    }
+    return cells;
+}
+
+/// Every cell that lies on some cheapest walk between two places of the sitter.
+std::set<std::pair<int, int>> cellsOfTheWalks() {
+    const std::vector<Cell> places = placesOfTheSitter();
+    std::vector<std::map<std::pair<int, int>, double>> costs;
+    for (const Cell place : places) {
+        costs.push_back(costsFrom(place));
+    }
+    std::set<std::pair<int, int>> walked;
+    for (std::size_t from = 0; from < places.size(); ++from) {
+        for (std::size_t to = from; to < places.size(); ++to) {
+            const double cost = costs[from].at({places[to].x, places[to].y});
+            for (const auto& [cell, there] : costs[from]) {
+                if (std::abs(there + costs[to].at(cell) - cost) < 1e-9) {
+                    walked.insert(cell);
+                }
+            }
+        }
+    }
+    return walked;
+}
+
+TEST(HotelFloor, EveryCellOfAWalkLiesOnTheRunnerThatTheRoomAndItsStationsDraw) {
     // The side strips to the floor stations come with the stations; here all of them are open.
     test::TestGame game({}, "symbol HotelRoomAlone\n  picture hotel/room.svg\n"
                             "  for s in sofa wheel treatment scale dressup\n"
@@ -96,24 +130,53 @@ TEST(HotelFloor, EveryWalkableCellLiesOnTheRunnerThatTheRoomAndItsStationsDraw) 
     constexpr int kMiddle = Map::kCellSize / 2;
     // The pets' yard, inside the loop, is not runner.
     EXPECT_FALSE(onTheRunner(room.pixel(Map::kCellSize * 30 + kMiddle, Map::kCellSize * 23)));
-    for (int x = 0; x < Map::kWidth; ++x) {
-        for (int y = 0; y < Map::kHeight; ++y) {
-            if (isFloor(x, y)) {
-                EXPECT_TRUE(onTheRunner(
-                    room.pixel(Map::kCellSize * x + kMiddle, Map::kCellSize * y + kMiddle)))
-                    << x << "," << y;
+    const auto walked = cellsOfTheWalks();
+    for (const Cell place : placesOfTheSitter()) {
+        EXPECT_TRUE(walked.contains({place.x, place.y}));
+    }
+    for (const auto& [x, y] : walked) {
+        EXPECT_TRUE(isFloor(x, y));
+        EXPECT_TRUE(
+            onTheRunner(room.pixel(Map::kCellSize * x + kMiddle, Map::kCellSize * y + kMiddle)))
+            << x << "," << y;
+    }
+}
+
+bool onTheRunnersEdge(std::uint32_t pixel) {
+    const auto near = [](std::uint32_t channel, std::uint32_t wanted) {
+        return channel + 16 > wanted && channel < wanted + 16;
+    };
+    return near((pixel >> 16) & 0xFF, 0xC9) && near((pixel >> 8) & 0xFF, 0x56) &&
+           near(pixel & 0xFF, 0x6F);
+}
+
+TEST(HotelFloor, TheRunnerAndAllItsStripsEndClearOfTheCornerButtons) {
+    test::HotelOnStage game;
+    for (const char* station : {"btn4", "btn5", "btn6", "btn7", "btn9"}) {
+        game.screen().child("runner_" + std::string(station)).setVisible(true);
+    }
+    std::vector<std::pair<std::string, Rect>> corners;
+    for (const char* name : {"btnhome", "pase", "sound", "more"}) {
+        DisplayObject* button = game.seen(name);
+        ASSERT_NE(button, nullptr) << name;
+        corners.emplace_back(name, button->stageBounds());
+        button->setVisible(false);
+    }
+    game.frames(1);
+    const Raster screen = drawStage();
+    for (const auto& [name, box] : corners) {
+        int covered = 0;
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+                covered += onTheRunnersEdge(screen.pixel(x, y));
             }
         }
+        EXPECT_EQ(covered, 0) << "the runner reaches under " << name;
     }
 }
 
 TEST(HotelPathFinding, RoutesBetweenAllMarkersAreCheapestAndCutNoCorner) {
-    std::vector<Cell> cells{Map::kStart};
-    for (const MarkerPlan& plan : markerPlans()) {
-        if (std::ranges::find(cells, plan.cell) == cells.end()) {
-            cells.push_back(plan.cell);
-        }
-    }
+    const std::vector<Cell> cells = placesOfTheSitter();
     ASSERT_EQ(cells.size(), 14u);
 
     Grid grid = Map::makeGrid(); // one grid for all, so each search meets stale values

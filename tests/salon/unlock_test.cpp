@@ -110,6 +110,9 @@ TEST_P(UnlockTest, AnswersEveryTapOnAPadlockThatNoAdvertisementCanOpenWithAShake
         MovieClip& page = openPage(game, 2);
         // The page draws its items anew after every release on it.
         const auto lock = [&] { return page.child("c2.lock").currentFrame(); };
+        // Offline a video may play once the network is back; without ads none ever will.
+        const auto promisesVideo = [&] { return page.child("c2.lock.swing.video").visible(); };
+        EXPECT_EQ(promisesVideo(), !options.noAds);
         for (int tap = 1; tap <= 2; ++tap) {
             game.tap(page.child("c2"));
             EXPECT_GT(lock(), 1) << tap;
@@ -118,6 +121,7 @@ TEST_P(UnlockTest, AnswersEveryTapOnAPadlockThatNoAdvertisementCanOpenWithAShake
             EXPECT_GT(lock(), 1) << "it shakes on after the page is drawn again";
             game.wait(800);
             EXPECT_EQ(lock(), 1) << "it comes to rest";
+            EXPECT_EQ(promisesVideo(), !options.noAds) << "also on the page drawn again";
             EXPECT_EQ(game.seen("standin"), nullptr) << "no advertisement";
             EXPECT_EQ(flag(2), 0);
             // Offline, the no-network dialog follows.

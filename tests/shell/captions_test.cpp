@@ -1,4 +1,5 @@
 #include "localization/languages.h"
+#include "nnetwork/n_network.h"
 #include "runtime/display/shape.h"
 #include "runtime/storage/atomic_file.h"
 #include "runtime/text/text_field.h"
@@ -110,10 +111,15 @@ TEST(ServiceTexts, FitTheirBoxesLegiblyInEveryLanguage) {
               "resume_ui.resume", "resume_ui.leaveui_yes.ok"}) {
             fields.push_back(game.stage().find<TextField>(std::string("leaveui.") + path));
         }
+        NNetwork::INS().showDialog();
+        for (const char* path : {"noNetwork.text_label", "noNetwork.okBtn.ok_label"}) {
+            fields.push_back(game.stage().find<TextField>(path));
+        }
         for (const TextField* field : fields) {
             ASSERT_NE(field, nullptr) << language.fileTag;
             EXPECT_EQ(faultOf(*field), "")
-                << language.fileTag << " " << field->name() << " \"" << field->text() << "\"";
+                << language.fileTag << " " << field->name() << " \"" << field->text() << "\" at "
+                << field->textFormat().size.value_or(0);
         }
     }
 }

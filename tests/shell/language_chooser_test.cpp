@@ -1,6 +1,9 @@
+#include "ads/rate_box_example.h"
+#include "nnetwork/n_network.h"
 #include "runtime/storage/stores.h"
 #include "runtime/text/text_field.h"
 #include "shell/main.h"
+#include "standin/sample_app_rater.h"
 #include "support/journeys.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +94,53 @@ TEST(LanguageChooser, SwitchesTheGameAtOnceAndKeepsTheChoiceAfterARestart) {
         EXPECT_EQ(again.root().child("languages.chooser.flag").currentLabel(), each.flag);
         EXPECT_EQ(again.root().child<TextField>("languages.chooser.txt").text(), each.name);
     }
+}
+
+std::string textOf(TestGame& game, std::string_view name) {
+    const auto* field = dynamic_cast<const TextField*>(game.seen(name));
+    return field != nullptr ? field->text() : "(none)";
+}
+
+TEST(LanguageChooser, ChangesTheTextsOfEveryDialogToo) {
+    TestGame game({.language = "en"});
+    launchToStartPage(game);
+    // Past start-up's ten seconds, in which a loss of focus brings no resume panel.
+    game.wait(5000);
+    // The leave dialog has written its labels before the choice, the rating prompt its texts.
+    game.runtime().keyPress(Key::back);
+    game.frames(1);
+    EXPECT_EQ(textOf(game, "yes"), "YES");
+    game.tap("leaveui_no");
+    choose(game, "de");
+
+    game.runtime().keyPress(Key::back);
+    game.frames(1);
+    EXPECT_EQ(textOf(game, "exit"), "Spiel beenden?");
+    EXPECT_EQ(textOf(game, "yes"), "JA");
+    EXPECT_EQ(textOf(game, "no"), "NEIN");
+    EXPECT_TRUE(game.waitUntil([&] { return game.seen("txtMG") != nullptr; }, 3000));
+    EXPECT_EQ(textOf(game, "txtMG"), "MEHR SPIELE") << "the publisher's strip in the dialog";
+    game.tap("leaveui_no");
+
+    game.runtime().deactivate();
+    game.runtime().activate();
+    game.frames(1);
+    EXPECT_EQ(textOf(game, "resume"), "Weiterspielen");
+    EXPECT_EQ(textOf(game, "ok"), "OK");
+    game.tap("resume_ui");
+
+    NNetwork::INS().showDialog();
+    game.frames(1);
+    EXPECT_EQ(textOf(game, "text_label"), "KEINE VERBINDUNG ZUM NETZ");
+    game.tap("okBtn");
+
+    // A store without in-app reviews: the prompt is the rater's own dialog, with the texts.
+    dynamic_cast<standin::SampleAppRater&>(game.runtime().services().get<AppRater>())
+        .device()
+        .installer = InstallerStore::amazon;
+    RateBoxExample::ins()->showRatingDialog();
+    game.frames(1);
+    EXPECT_EQ(textOf(game, "title"), "Bewerte uns");
 }
 
 TEST(LanguageChooser, StartsInTheDeviceLanguageOnlyAtTheFirstLaunch) {
