@@ -1,5 +1,6 @@
 #include "photo_walkthrough.h"
 #include "runtime/input/pointer.h"
+#include "runtime/render/renderer.h"
 #include "steps1/game_main1.h"
 #include "steps1/photo_main.h"
 #include "support/journeys.h"
@@ -8,6 +9,33 @@
 
 namespace pawkeep::test {
 namespace {
+
+/// How many pixels inside the area have that colour, near enough.
+int pixelsOfColour(const Raster& picture, const Rect& area, std::uint32_t colour) {
+    constexpr int kNear = 12;
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            bool near = true;
+            for (const int shift : {0, 8, 16}) {
+                const int have = static_cast<int>(picture.pixel(x, y) >> shift & 0xFF);
+                near = near && std::abs(have - static_cast<int>(colour >> shift & 0xFF)) <= kNear;
+            }
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// Rubs back and forth over the target, a move a frame, while the condition holds.
+void rubWhile(TestGame& game, const MovieClip& target, const std::function<bool()>& condition) {
+    constexpr int kMostMoves = 400;
+    const Point centre = target.stageBounds().center();
+    for (int move = 0; condition() && move < kMostMoves; ++move) {
+        game.move(centre + Point{move % 2 == 0 ? -20.0 : 20.0, 0});
+        game.frames(1);
+    }
+}
 
 class CareRoutines : public testing::Test {
 protected:
@@ -26,6 +54,48 @@ protected:
 
     TestGame game;
 };
+
+// A mark rubbed through to its last frame waits for one more rub: until then the last bit of it is
+// seen, so that a child who looks knows where to rub, and that rub takes it away.
+TEST_F(CareRoutines, AMarkAtItsLastFrameShowsWhatIsLeftUntilTheRubThatFinishesIt) {
+    struct Mark {
+        const char* what;
+        int scenesSkipped;
+        int frame;
+        std::uint32_t colour;
+    };
+    const Mark marks[] = {{"smudge", 0, 2, 0x805836},
+                          {"greasy mark", 0, 4, 0x8F7D62},
+                          {"muddy paw", 1, 110, 0x8A613C}};
+    constexpr int kSeen = 40;
+    int skipped = 0;
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.what);
+        for (; skipped < mark.scenesSkipped; ++skipped) {
+            skipScene();
+        }
+        while (scene().currentFrame() < mark.frame) {
+            doTask(game);
+        }
+        MovieClip& room = scene();
+        ASSERT_EQ(room.currentFrame(), mark.frame);
+        const MovieClip& target = room.child("hita");
+        const Rect area = target.stageBounds();
+        const Point away{640, 150};
+        rubWhile(game, target, [&] { return target.currentFrame() < target.totalFrames(); });
+        game.move(away);
+        game.frames(1);
+        ASSERT_TRUE(target.hasEventListener(MouseEvent::MOUSE_MOVE)) << "finished too soon";
+        EXPECT_GT(pixelsOfColour(drawStage(), area, mark.colour), kSeen) << "nothing left to see";
+        rubWhile(game, target, [&] { return target.hasEventListener(MouseEvent::MOUSE_MOVE); });
+        game.move(away);
+        game.frames(1);
+        EXPECT_LT(pixelsOfColour(drawStage(), area, mark.colour), kSeen / 4)
+            << "something left when done";
+        // The other marks of the frame.
+        doTask(game);
+    }
+}
 
 // Both the hint button and Skip step aside while the hint shows, and come back together.
 TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
