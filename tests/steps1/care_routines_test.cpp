@@ -120,8 +120,9 @@ TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
     EXPECT_EQ(scene().child("tishi").currentFrame(), 1);
 }
 
-// The hint shows where the toys go: once they are in place it goes, and Skip stays.
-TEST_F(CareRoutines, TheHintGoesWithTheToys) {
+// From the toys on, every frame's hint shows where to act there, and Skip comes back with the hint
+// button; a hint still showing when its frame is left makes way for the next frame's at once.
+TEST_F(CareRoutines, TheHintShowsWhereToActOnEveryFrameFromTheToysOn) {
     for (int task = 1; task <= 5; ++task) {
         doTask(game);
     }
@@ -129,14 +130,26 @@ TEST_F(CareRoutines, TheHintGoesWithTheToys) {
     DisplayObject& hint = main.child<DisplayObject>("tishi");
     DisplayObject& skip = main.child<DisplayObject>("skipBtn");
     game.tap(hint);
-    ASSERT_FALSE(skip.visible());
     doTask(game);
     ASSERT_EQ(scene().currentFrame(), 7);
-    EXPECT_FALSE(hint.visible());
-    EXPECT_TRUE(skip.visible());
-    game.wait(3500);
-    EXPECT_FALSE(hint.visible()) << "the hint came back with nothing to show";
-    EXPECT_TRUE(skip.visible());
+    EXPECT_TRUE(skip.visible()) << "the toys' hint outlived its frame";
+    for (int frame = 7; frame <= 9; ++frame) {
+        MovieClip& room = scene();
+        ASSERT_EQ(room.currentFrame(), frame);
+        ASSERT_TRUE(hint.visible()) << "frame " << frame;
+        game.tap(hint);
+        const MovieClip* shown = room.find("tishi");
+        ASSERT_NE(shown, nullptr) << "frame " << frame << " has nothing to show";
+        EXPECT_EQ(shown->currentFrame(), 2) << "frame " << frame;
+        EXPECT_GT(shown->stageBounds().width, 0) << "frame " << frame;
+        game.keepPicture("photo_hint_" + std::to_string(frame));
+        game.wait(3100);
+        EXPECT_TRUE(hint.visible()) << "frame " << frame;
+        EXPECT_TRUE(skip.visible()) << "frame " << frame;
+        if (frame < 9) {
+            doTask(game);
+        }
+    }
 }
 
 // With a mouse the system pointer is away only while a tool or an item hangs on it in its place,
