@@ -27,10 +27,7 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
     const char* pickUp = carry == Carry::byMove ? MouseEvent::MOUSE_MOVE : MouseEvent::MOUSE_DOWN;
     item.addEventListener(pickUp, &routine_, [this, &item, carry] {
         if (carry == Carry::byMove) {
-            item.removeEventListeners(&routine_);
-            ond2(item);
-            child<DisplayObject>(hitnames_[item.name()])
-                .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
+            takeByMove(item);
         } else if (!item_) {
             ond2(item);
             if (MovieClip* bucket = find("tong")) {
@@ -42,6 +39,27 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
         }
     });
     setTipShadow(name, true);
+}
+
+void CareScene::takeByMove(MovieClip& item) {
+    item.removeEventListeners(&routine_);
+    ond2(item);
+    child<DisplayObject>(hitnames_[item.name()])
+        .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
+    // Carried by a finger, or by a mouse held down, it does not stay in the air where it is let go.
+    care::theStage().addEventListener(MouseEvent::MOUSE_UP, &carrying_,
+                                      [this, &item] { letGoShort(item); });
+}
+
+void CareScene::letGoShort(MovieClip& item) {
+    carrying_.disown();
+    child<DisplayObject>(hitnames_[item.name()]).removeEventListeners(&routine_);
+    setTipShadow(item.name(), true);
+    putBack();
+    item.setVisible(true);
+    item_ = nullptr;
+    showTip(true);
+    item.addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this, &item] { takeByMove(item); });
 }
 
 void CareScene::ond2(MovieClip& item) {
@@ -68,6 +86,7 @@ void CareScene::ond2(MovieClip& item) {
 }
 
 void CareScene::onMOve2() {
+    carrying_.disown();
     const std::string name = item_ ? item_->name() : std::string();
     child<DisplayObject>(hitnames_[name]).removeEventListeners(&routine_);
     if (carried_) {

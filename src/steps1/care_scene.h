@@ -37,7 +37,8 @@ protected:
     void onGoToTimeline(std::string_view btnName);
 
     enum class Carry {
-        /// Taken at a move over it, and dropped at a move over its target.
+        /// Taken at a move over it, and dropped at a move over its target; let go before that, it
+        /// goes back to its place.
         byMove,
         /// Held down, and taken by its target as soon as it lies over it.
         byPress,
@@ -104,6 +105,9 @@ private:
     void putToolAwayAndPlayOn();
 
     // Carrying.
+    void takeByMove(MovieClip& item);
+    /// Back to its place, to be taken again.
+    void letGoShort(MovieClip& item);
     void ond2(MovieClip& item);
     void onMOve2();
     void onHitFunction();

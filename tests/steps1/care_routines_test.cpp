@@ -196,6 +196,57 @@ TEST_F(CareRoutines, TheFoodBagIsSeenOnceWhileItIsCarried) {
     EXPECT_FALSE(bag.visible());
 }
 
+// A bag or a bowl carried by a finger, or by a mouse held down, and let go short of the pet goes
+// back to its place with its shadow, instead of staying in the air, and can be taken again.
+TEST_F(CareRoutines, AFeedingThingLetGoShortGoesBackToItsPlace) {
+    skipScene();
+    skipScene();
+    const Pointer& pointer = game.runtime().pointer();
+    for (const char* name : {"a2", "aa"}) {
+        SCOPED_TRACE(name);
+        MovieClip& kitchen = scene();
+        MovieClip& item = kitchen.child(name);
+        const Point home = item.position();
+        const Point from = game.reach(item);
+        const Point target = kitchen.child<DisplayObject>("hit").stageBounds().center();
+        const Point shortOf = from + (target - from) * 0.4;
+        game.press(from);
+        game.glide(from, shortOf, 6);
+        ASSERT_NE(pointer.dragged(), nullptr) << "not taken";
+        game.release(shortOf);
+        game.frames(1);
+        EXPECT_EQ(pointer.dragged(), nullptr) << "left in the air";
+        EXPECT_TRUE(item.visible());
+        EXPECT_EQ(item.position(), home);
+        EXPECT_TRUE(kitchen.child<DisplayObject>(std::string(name) + "_shadow").visible());
+        EXPECT_FALSE(kitchen.isPlaying());
+
+        const Point again = game.reach(item);
+        game.glide(shortOf, again, 6);
+        game.glide(again, target, 8);
+        EXPECT_TRUE(kitchen.isPlaying() || kitchen.currentFrame() > 1) << "not taken again";
+        // On to the bowl's task.
+        scene();
+    }
+}
+
+// Only More's round opens more games: its caption reaches down into the kitchen, where a hand
+// reaching for the food bag is not asking for more games.
+TEST_F(CareRoutines, APressOnMoreGamesCaptionWhileFeedingIsThePlayersOwn) {
+    skipScene();
+    skipScene();
+    ASSERT_EQ(scene().symbolName(), "TT225_410");
+    const MovieClip& more = photoMain(game).child("btnMore");
+    // The round stands about the button's origin, its caption lower down.
+    const Point round = more.parent()->localToGlobal(more.position());
+    const Point caption{round.x, more.stageBounds().bottom() - 20};
+    game.tap(caption);
+    game.wait(500);
+    EXPECT_EQ(game.stage().find("moreGames"), nullptr);
+    game.tap(round);
+    EXPECT_TRUE(game.waitUntil([&] { return game.stage().find("moreGames") != nullptr; }, 3000));
+}
+
 // Once an item is in the bin the hand points at one that still waits, and goes with the last.
 TEST_F(CareRoutines, TheHandPointsAtLitterThatStillWaits) {
     for (int task = 1; task <= 4; ++task) {
