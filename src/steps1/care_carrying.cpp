@@ -4,6 +4,12 @@
 #include "webgame/instance_number.h"
 
 namespace pawkeep {
+namespace {
+
+/// How far a finger may wander between press and release for a tap.
+constexpr double kTapSlop = 12;
+
+} // namespace
 
 void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::string_view gensuiName,
                                   std::string_view hit, Callback done) {
@@ -46,9 +52,19 @@ void CareScene::takeByMove(MovieClip& item) {
     ond2(item);
     child<DisplayObject>(hitnames_[item.name()])
         .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
-    // Carried by a finger, or by a mouse held down, it does not stay in the air where it is let go.
-    care::theStage().addEventListener(MouseEvent::MOUSE_UP, &carrying_,
-                                      [this, &item] { letGoShort(item); });
+    // Dragged by a finger, or by a mouse held down, it does not stay in the air where it is let go.
+    // A tap on the way, as a mouse may give, lets nothing go.
+    const Pointer& pointer = runtime().pointer();
+    pressedAt_ = pointer.isDown() ? std::optional(pointer.position()) : std::nullopt;
+    care::theStage().addEventListener(MouseEvent::MOUSE_DOWN, &carrying_,
+                                      [this] { pressedAt_ = care::pointerAt(); });
+    care::theStage().addEventListener(MouseEvent::MOUSE_UP, &carrying_, [this, &item] {
+        const bool dragged =
+            pressedAt_ && distance(*std::exchange(pressedAt_, {}), care::pointerAt()) > kTapSlop;
+        if (dragged) {
+            letGoShort(item);
+        }
+    });
 }
 
 void CareScene::letGoShort(MovieClip& item) {

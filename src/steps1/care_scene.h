@@ -4,6 +4,7 @@
 #include "steps1/scene_teardown.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ private:
 
     Handle<MovieClip> item_;
     Handle<DisplayObject> carried_;
+    /// Where the pointer went down while an item is carried by moves.
+    std::optional<Point> pressedAt_;
     Point carriedAt_;
     int carriedDepth_ = 0;
     std::map<std::string, std::string, std::less<>> hitnames_;

@@ -196,8 +196,9 @@ TEST_F(CareRoutines, TheFoodBagIsSeenOnceWhileItIsCarried) {
     EXPECT_FALSE(bag.visible());
 }
 
-// A bag or a bowl carried by a finger, or by a mouse held down, and let go short of the pet goes
-// back to its place with its shadow, instead of staying in the air, and can be taken again.
+// A bag or a bowl dragged by a finger, or by a mouse held down, and let go short of the pet goes
+// back to its place with its shadow, instead of staying in the air, and can be taken again; a tap
+// on the way lets nothing go.
 TEST_F(CareRoutines, AFeedingThingLetGoShortGoesBackToItsPlace) {
     skipScene();
     skipScene();
@@ -210,6 +211,10 @@ TEST_F(CareRoutines, AFeedingThingLetGoShortGoesBackToItsPlace) {
         const Point from = game.reach(item);
         const Point target = kitchen.child<DisplayObject>("hit").stageBounds().center();
         const Point shortOf = from + (target - from) * 0.4;
+        // Taken by a move, as a mouse does: a click on the way lets nothing go.
+        game.glide(from + Point{0, -60}, from, 4);
+        game.tap(shortOf);
+        ASSERT_NE(pointer.dragged(), nullptr) << "a click let it go";
         game.press(from);
         game.glide(from, shortOf, 6);
         ASSERT_NE(pointer.dragged(), nullptr) << "not taken";
