@@ -4,6 +4,12 @@
 #include "webgame/instance_number.h"
 
 namespace pawkeep {
+namespace {
+
+/// How far a finger may wander between press and release for a tap.
+constexpr double kTapSlop = 12;
+
+} // namespace
 
 void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::string_view gensuiName,
                                   std::string_view hit, Callback done) {
@@ -27,10 +33,7 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
     const char* pickUp = carry == Carry::byMove ? MouseEvent::MOUSE_MOVE : MouseEvent::MOUSE_DOWN;
     item.addEventListener(pickUp, &routine_, [this, &item, carry] {
         if (carry == Carry::byMove) {
-            item.removeEventListeners(&routine_);
-            ond2(item);
-            child<DisplayObject>(hitnames_[item.name()])
-                .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
+            takeByMove(item);
         } else if (!item_) {
             ond2(item);
             if (MovieClip* bucket = find("tong")) {
@@ -42,6 +45,37 @@ void CareScene::onOneTargetDownUp(std::string_view name, Carry carry, std::strin
         }
     });
     setTipShadow(name, true);
+}
+
+void CareScene::takeByMove(MovieClip& item) {
+    item.removeEventListeners(&routine_);
+    ond2(item);
+    child<DisplayObject>(hitnames_[item.name()])
+        .addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this] { onMOve2(); });
+    // Dragged by a finger, or by a mouse held down, it does not stay in the air where it is let go.
+    // A tap on the way, as a mouse may give, lets nothing go.
+    const Pointer& pointer = runtime().pointer();
+    pressedAt_ = pointer.isDown() ? std::optional(pointer.position()) : std::nullopt;
+    care::theStage().addEventListener(MouseEvent::MOUSE_DOWN, &carrying_,
+                                      [this] { pressedAt_ = care::pointerAt(); });
+    care::theStage().addEventListener(MouseEvent::MOUSE_UP, &carrying_, [this, &item] {
+        const bool dragged =
+            pressedAt_ && distance(*std::exchange(pressedAt_, {}), care::pointerAt()) > kTapSlop;
+        if (dragged) {
+            letGoShort(item);
+        }
+    });
+}
+
+void CareScene::letGoShort(MovieClip& item) {
+    carrying_.disown();
+    child<DisplayObject>(hitnames_[item.name()]).removeEventListeners(&routine_);
+    setTipShadow(item.name(), true);
+    putBack();
+    item.setVisible(true);
+    item_ = nullptr;
+    showTip(true);
+    item.addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [this, &item] { takeByMove(item); });
 }
 
 void CareScene::ond2(MovieClip& item) {
@@ -68,6 +102,7 @@ void CareScene::ond2(MovieClip& item) {
 }
 
 void CareScene::onMOve2() {
+    carrying_.disown();
     const std::string name = item_ ? item_->name() : std::string();
     child<DisplayObject>(hitnames_[name]).removeEventListeners(&routine_);
     if (carried_) {

@@ -4,6 +4,7 @@
 #include "steps1/scene_teardown.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ protected:
     void onGoToTimeline(std::string_view btnName);
 
     enum class Carry {
-        /// Taken at a move over it, and dropped at a move over its target.
+        /// Taken at a move over it, and dropped at a move over its target; let go before that, it
+        /// goes back to its place.
         byMove,
         /// Held down, and taken by its target as soon as it lies over it.
         byPress,
@@ -104,6 +106,9 @@ private:
     void putToolAwayAndPlayOn();
 
     // Carrying.
+    void takeByMove(MovieClip& item);
+    /// Back to its place, to be taken again.
+    void letGoShort(MovieClip& item);
     void ond2(MovieClip& item);
     void onMOve2();
     void onHitFunction();
@@ -151,6 +156,8 @@ private:
 
     Handle<MovieClip> item_;
     Handle<DisplayObject> carried_;
+    /// Where the pointer went down while an item is carried by moves.
+    std::optional<Point> pressedAt_;
     Point carriedAt_;
     int carriedDepth_ = 0;
     std::map<std::string, std::string, std::less<>> hitnames_;

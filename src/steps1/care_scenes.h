@@ -6,7 +6,8 @@
 namespace pawkeep {
 
 /// The messy room: wipe, wipe again, litter into the bucket, toys to their places, swat the pests.
-/// While the toys wait, the host's hint button shows where each toy belongs.
+/// From the toys on, the host's hint button shows where to act: where each toy belongs, where the
+/// swatter waits, where the pests fly, and Next.
 class CleaningScene : public CareScene {
 public:
     /// How long, in ms, a tap on the hint (`tishi`) shows where the toys belong.
@@ -19,7 +20,7 @@ private:
     void setUpHint();
     void onTishi();
     void showTishi();
-    void putHintAway();
+    void endHint();
     void removeTishi();
     void armItems(int count, bool intoBucket);
     void callOK(std::string_view item);

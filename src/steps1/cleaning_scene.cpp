@@ -43,12 +43,17 @@ CleaningScene::CleaningScene(const ClipArt& art)
          }},
         {7,
          [this] {
-             putHintAway();
+             endHint();
              onGoToTimeline("aa");
          }},
-        {8, [this] { lv1235(); }},
+        {8,
+         [this] {
+             endHint();
+             lv1235();
+         }},
         {kLastFrame,
          [this] {
+             endHint();
              stop();
              showNext();
          }},
@@ -126,7 +131,10 @@ void CleaningScene::onTishi() {
         tishiMC_->gotoAndStop(2);
     }
     clearTimer(hintTimer_);
-    hintTimer_ = setTimeout(&hint_, tishiTime, [this] { showTishi(); });
+    hintTimer_ = setTimeout(&hint_, tishiTime, [this] {
+        hintTimer_ = 0;
+        showTishi();
+    });
 }
 
 void CleaningScene::showTishi() {
@@ -140,14 +148,12 @@ void CleaningScene::showTishi() {
     }
 }
 
-// The hint shows where the toys go, and has nothing to show once they are all in place.
-void CleaningScene::putHintAway() {
-    clearTimer(hintTimer_);
-    if (tishiBtn_) {
-        tishiBtn_->setVisible(false);
-    }
-    if (skipBtn_) {
-        skipBtn_->setVisible(true);
+// Each frame from the toys on has a hint of its own: one that was showing when the frame was left
+// has gone with it, and the buttons come back at once.
+void CleaningScene::endHint() {
+    if (hintTimer_ != 0) {
+        clearTimer(hintTimer_);
+        showTishi();
     }
 }
 

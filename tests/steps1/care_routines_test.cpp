@@ -1,5 +1,6 @@
 #include "photo_walkthrough.h"
 #include "runtime/input/pointer.h"
+#include "runtime/render/renderer.h"
 #include "steps1/game_main1.h"
 #include "steps1/photo_main.h"
 #include "support/journeys.h"
@@ -8,6 +9,33 @@
 
 namespace pawkeep::test {
 namespace {
+
+/// How many pixels inside the area have that colour, near enough.
+int pixelsOfColour(const Raster& picture, const Rect& area, std::uint32_t colour) {
+    constexpr int kNear = 12;
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            bool near = true;
+            for (const int shift : {0, 8, 16}) {
+                const int have = static_cast<int>(picture.pixel(x, y) >> shift & 0xFF);
+                near = near && std::abs(have - static_cast<int>(colour >> shift & 0xFF)) <= kNear;
+            }
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// Rubs back and forth over the target, a move a frame, while the condition holds.
+void rubWhile(TestGame& game, const MovieClip& target, const std::function<bool()>& condition) {
+    constexpr int kMostMoves = 400;
+    const Point centre = target.stageBounds().center();
+    for (int move = 0; condition() && move < kMostMoves; ++move) {
+        game.move(centre + Point{move % 2 == 0 ? -20.0 : 20.0, 0});
+        game.frames(1);
+    }
+}
 
 class CareRoutines : public testing::Test {
 protected:
@@ -26,6 +54,48 @@ protected:
 
     TestGame game;
 };
+
+// A mark rubbed through to its last frame waits for one more rub: until then the last bit of it is
+// seen, so that a child who looks knows where to rub, and that rub takes it away.
+TEST_F(CareRoutines, AMarkAtItsLastFrameShowsWhatIsLeftUntilTheRubThatFinishesIt) {
+    struct Mark {
+        const char* what;
+        int scenesSkipped;
+        int frame;
+        std::uint32_t colour;
+    };
+    const Mark marks[] = {{"smudge", 0, 2, 0x805836},
+                          {"greasy mark", 0, 4, 0x8F7D62},
+                          {"muddy paw", 1, 110, 0x8A613C}};
+    constexpr int kSeen = 40;
+    int skipped = 0;
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.what);
+        for (; skipped < mark.scenesSkipped; ++skipped) {
+            skipScene();
+        }
+        while (scene().currentFrame() < mark.frame) {
+            doTask(game);
+        }
+        MovieClip& room = scene();
+        ASSERT_EQ(room.currentFrame(), mark.frame);
+        const MovieClip& target = room.child("hita");
+        const Rect area = target.stageBounds();
+        const Point away{640, 150};
+        rubWhile(game, target, [&] { return target.currentFrame() < target.totalFrames(); });
+        game.move(away);
+        game.frames(1);
+        ASSERT_TRUE(target.hasEventListener(MouseEvent::MOUSE_MOVE)) << "finished too soon";
+        EXPECT_GT(pixelsOfColour(drawStage(), area, mark.colour), kSeen) << "nothing left to see";
+        rubWhile(game, target, [&] { return target.hasEventListener(MouseEvent::MOUSE_MOVE); });
+        game.move(away);
+        game.frames(1);
+        EXPECT_LT(pixelsOfColour(drawStage(), area, mark.colour), kSeen / 4)
+            << "something left when done";
+        // The other marks of the frame.
+        doTask(game);
+    }
+}
 
 // Both the hint button and Skip step aside while the hint shows, and come back together.
 TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
@@ -50,8 +120,9 @@ TEST_F(CareRoutines, TheHintShowsForThreeSeconds) {
     EXPECT_EQ(scene().child("tishi").currentFrame(), 1);
 }
 
-// The hint shows where the toys go: once they are in place it goes, and Skip stays.
-TEST_F(CareRoutines, TheHintGoesWithTheToys) {
+// From the toys on, every frame's hint shows where to act there, and Skip comes back with the hint
+// button; a hint still showing when its frame is left makes way for the next frame's at once.
+TEST_F(CareRoutines, TheHintShowsWhereToActOnEveryFrameFromTheToysOn) {
     for (int task = 1; task <= 5; ++task) {
         doTask(game);
     }
@@ -59,14 +130,26 @@ TEST_F(CareRoutines, TheHintGoesWithTheToys) {
     DisplayObject& hint = main.child<DisplayObject>("tishi");
     DisplayObject& skip = main.child<DisplayObject>("skipBtn");
     game.tap(hint);
-    ASSERT_FALSE(skip.visible());
     doTask(game);
     ASSERT_EQ(scene().currentFrame(), 7);
-    EXPECT_FALSE(hint.visible());
-    EXPECT_TRUE(skip.visible());
-    game.wait(3500);
-    EXPECT_FALSE(hint.visible()) << "the hint came back with nothing to show";
-    EXPECT_TRUE(skip.visible());
+    EXPECT_TRUE(skip.visible()) << "the toys' hint outlived its frame";
+    for (int frame = 7; frame <= 9; ++frame) {
+        MovieClip& room = scene();
+        ASSERT_EQ(room.currentFrame(), frame);
+        ASSERT_TRUE(hint.visible()) << "frame " << frame;
+        game.tap(hint);
+        const MovieClip* shown = room.find("tishi");
+        ASSERT_NE(shown, nullptr) << "frame " << frame << " has nothing to show";
+        EXPECT_EQ(shown->currentFrame(), 2) << "frame " << frame;
+        EXPECT_GT(shown->stageBounds().width, 0) << "frame " << frame;
+        game.keepPicture("photo_hint_" + std::to_string(frame));
+        game.wait(3100);
+        EXPECT_TRUE(hint.visible()) << "frame " << frame;
+        EXPECT_TRUE(skip.visible()) << "frame " << frame;
+        if (frame < 9) {
+            doTask(game);
+        }
+    }
 }
 
 // With a mouse the system pointer is away only while a tool or an item hangs on it in its place,
@@ -111,6 +194,62 @@ TEST_F(CareRoutines, TheFoodBagIsSeenOnceWhileItIsCarried) {
     ASSERT_EQ(game.runtime().pointer().dragged(), &carried);
     EXPECT_TRUE(carried.visible());
     EXPECT_FALSE(bag.visible());
+}
+
+// A bag or a bowl dragged by a finger, or by a mouse held down, and let go short of the pet goes
+// back to its place with its shadow, instead of staying in the air, and can be taken again; a tap
+// on the way lets nothing go.
+TEST_F(CareRoutines, AFeedingThingLetGoShortGoesBackToItsPlace) {
+    skipScene();
+    skipScene();
+    const Pointer& pointer = game.runtime().pointer();
+    for (const char* name : {"a2", "aa"}) {
+        SCOPED_TRACE(name);
+        MovieClip& kitchen = scene();
+        MovieClip& item = kitchen.child(name);
+        const Point home = item.position();
+        const Point from = game.reach(item);
+        const Point target = kitchen.child<DisplayObject>("hit").stageBounds().center();
+        const Point shortOf = from + (target - from) * 0.4;
+        // Taken by a move, as a mouse does: a click on the way lets nothing go.
+        game.glide(from + Point{0, -60}, from, 4);
+        game.tap(shortOf);
+        ASSERT_NE(pointer.dragged(), nullptr) << "a click let it go";
+        game.press(from);
+        game.glide(from, shortOf, 6);
+        ASSERT_NE(pointer.dragged(), nullptr) << "not taken";
+        game.release(shortOf);
+        game.frames(1);
+        EXPECT_EQ(pointer.dragged(), nullptr) << "left in the air";
+        EXPECT_TRUE(item.visible());
+        EXPECT_EQ(item.position(), home);
+        EXPECT_TRUE(kitchen.child<DisplayObject>(std::string(name) + "_shadow").visible());
+        EXPECT_FALSE(kitchen.isPlaying());
+
+        const Point again = game.reach(item);
+        game.glide(shortOf, again, 6);
+        game.glide(again, target, 8);
+        EXPECT_TRUE(kitchen.isPlaying() || kitchen.currentFrame() > 1) << "not taken again";
+        // On to the bowl's task.
+        scene();
+    }
+}
+
+// Only More's round opens more games: its caption reaches down into the kitchen, where a hand
+// reaching for the food bag is not asking for more games.
+TEST_F(CareRoutines, APressOnMoreGamesCaptionWhileFeedingIsThePlayersOwn) {
+    skipScene();
+    skipScene();
+    ASSERT_EQ(scene().symbolName(), "TT225_410");
+    const MovieClip& more = photoMain(game).child("btnMore");
+    // The round stands about the button's origin, its caption lower down.
+    const Point round = more.parent()->localToGlobal(more.position());
+    const Point caption{round.x, more.stageBounds().bottom() - 20};
+    game.tap(caption);
+    game.wait(500);
+    EXPECT_EQ(game.stage().find("moreGames"), nullptr);
+    game.tap(round);
+    EXPECT_TRUE(game.waitUntil([&] { return game.stage().find("moreGames") != nullptr; }, 3000));
 }
 
 // Once an item is in the bin the hand points at one that still waits, and goes with the last.

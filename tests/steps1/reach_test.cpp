@@ -127,6 +127,22 @@ std::string faultsOnScreen(TestGame& game, const std::vector<const Sprite*>& hol
     return faults;
 }
 
+/// What of the scene, besides its room, lies under Next: once Next is shown, nothing of the scene
+/// is to be hidden by it, for a child taps what it sees.
+std::string underNext(const MovieClip& scene, const DisplayObject& next) {
+    std::string faults;
+    const auto& children = scene.children();
+    for (std::size_t index = 1; index < children.size(); ++index) {
+        const DisplayObject& child = *children[index];
+        const Rect bounds = child.stageBounds();
+        if (child.visible() && !bounds.empty() && bounds.intersects(next.stageBounds())) {
+            faults += scene.symbolName() + " child " + std::to_string(index) + " '" + child.name() +
+                      "' " + describe(bounds) + " lies under Next\n";
+        }
+    }
+    return faults;
+}
+
 struct Screen {
     int pet;
     WindowSize size;
@@ -148,6 +164,7 @@ TEST_P(Reach, EveryTaskOfTheCareScenesIsClearOfTheCorners) {
             const std::string faults = faultsOnScreen(game, {&scene});
             EXPECT_EQ(faults, "") << scene.symbolName() << " frame " << scene.currentFrame();
             if (scene.currentFrame() == scene.totalFrames()) {
+                EXPECT_EQ(underNext(scene, main.child<DisplayObject>("nextBtn")), "");
                 break;
             }
             doTask(game);

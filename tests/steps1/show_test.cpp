@@ -8,6 +8,7 @@
 #include "webgame/game_host.h"
 #include "webgame/music_controller.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -239,6 +240,24 @@ TEST(Dressing, MoreOpensOneScreenOverTheGame) {
         game.runtime().keyPress(Key::back);
         EXPECT_TRUE(game.waitUntil([&] { return moreGamesScreens(game) == 0; }, 3000)) << frame;
         EXPECT_EQ(main.currentFrame(), frame);
+    }
+}
+
+// Offline, a padlock's tap brings the no-network dialog, which leaves the padlock in sight: the
+// next tap on it is answered again, with a shake and a rattle, while the dialog is still up.
+TEST(Dressing, OfflineEveryTapOnAPadlockIsAnsweredWhileTheDialogIsUp) {
+    TestGame game({.offline = true});
+    launchToStartPage(game);
+    skipToDressing(game, 1);
+    openCategory(game, 1);
+    // The page draws its items anew after every release on it.
+    const auto padlock = [&]() -> MovieClip& { return photoMain(game).child("panel1.panel1.c2"); };
+    for (int tap = 1; tap <= 2; ++tap) {
+        game.tap(padlock());
+        ASSERT_TRUE(game.waitUntil([&] { return game.seen("noNetwork") != nullptr; }, 1000)) << tap;
+        EXPECT_GT(padlock().child("lock").currentFrame(), 1) << tap;
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("padlock")) << tap;
+        game.wait(1000);
     }
 }
 
