@@ -125,9 +125,11 @@ void Pointer::hover(const Ref<DisplayObject>& target) {
     target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_OVER, position_));
 }
 
-void Pointer::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits) {
+void Pointer::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits,
+                        DragRule rule) {
     const bool keepsGrip = !lockCenter && object.parent() != nullptr;
-    drag_ = {object, keepsGrip ? object.position() - object.parent()->mouse() : Point{}, limits};
+    drag_ = {object, keepsGrip ? object.position() - object.parent()->mouse() : Point{}, limits,
+             std::move(rule)};
     moveDragged();
 }
 
@@ -144,6 +146,9 @@ void Pointer::moveDragged() {
     if (const std::optional<Rect>& limits = drag_.limits) {
         place = {std::max(limits->x, std::min(place.x, limits->right())),
                  std::max(limits->y, std::min(place.y, limits->bottom()))};
+    }
+    if (drag_.rule) {
+        place = drag_.rule(place);
     }
     object->setPosition(place);
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/display/stage.h"
 
+#include <functional>
+
 namespace pawkeep {
 
 /// The one pointer: finds what lies under it, sends the mouse events, and moves what is dragged.
@@ -22,7 +24,12 @@ public:
     /// Sends over and out for things that have moved under a resting pointer.
     void refresh();
 
-    void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits);
+    /// Where a dragged object may stand, from where the pointer would put it within the limits;
+    /// both in its parent's coordinates.
+    using DragRule = std::function<Point(Point)>;
+
+    void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits,
+                   DragRule rule = {});
     void stopDrag() { drag_ = {}; }
     DisplayObject* dragged() const;
 
@@ -38,6 +45,7 @@ private:
         Handle<DisplayObject> object;
         Point offset;
         std::optional<Rect> limits;
+        DragRule rule;
     };
 
     Ref<DisplayObject> goTo(Point stagePoint);
