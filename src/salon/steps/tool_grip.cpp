@@ -30,8 +30,9 @@ ToolReach::ToolReach(const DisplayObject& tool) {
 }
 
 Point ToolReach::keep(Point wanted) const {
-    Point at{std::clamp(wanted.x, onStage_.x, onStage_.right()),
-             std::clamp(wanted.y, onStage_.y, onStage_.bottom())};
+    // A tool larger than the stage keeps its top left on it.
+    Point at{std::max(onStage_.x, std::min(wanted.x, onStage_.right())),
+             std::max(onStage_.y, std::min(wanted.y, onStage_.bottom()))};
     if (at.y >= belowCorners_) {
         return at;
     }
