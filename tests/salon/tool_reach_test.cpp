@@ -1,3 +1,4 @@
+#include "runtime/input/pointer.h"
 #include "salon_fixture.h"
 
 #include <gmock/gmock.h>
@@ -57,12 +58,17 @@ TEST(ToolReach, EveryHangingToolStaysOnTheStageAndOffTheCornerButtons) {
                 for (const Rect& corner : corners) {
                     EXPECT_FALSE(drawn.intersects(corner));
                 }
+                // On a corner button the pointer is in sight: a press there is never made blind.
+                if (corners[0].contains(rest) || corners[1].contains(rest)) {
+                    EXPECT_NE(game.runtime().pointer().cursor(), Cursor::hidden);
+                }
             }
             // Over the pet, away from the edges, it hangs where the finger is.
             const Point onPet{640, 420};
             game.move(onPet);
             game.frames(1);
             EXPECT_EQ(hanging.localToGlobal({0, 0}), onPet);
+            EXPECT_EQ(game.runtime().pointer().cursor(), Cursor::hidden);
         }
     }
 }

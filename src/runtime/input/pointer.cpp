@@ -57,7 +57,12 @@ void Pointer::hide(const Owner* owner, DisplayObject* follower) {
 }
 
 bool Pointer::followerOnTop() const {
-    return follower_ && shownOnStage(*follower_) && !laidOver(targetAt(position_), *follower_);
+    if (!follower_ || !shownOnStage(*follower_) || laidOver(targetAt(position_), *follower_)) {
+        return false;
+    }
+    // A dragged follower held back from the pointer by its limits leaves the pointer in sight, so
+    // that what the pointer is over is seen before it is pressed.
+    return dragged() != follower_.get() || follower_->stageBounds().contains(position_);
 }
 
 DisplayObject& Pointer::targetAt(Point stagePoint) const {

@@ -34,8 +34,9 @@ public:
     DisplayObject* dragged() const;
 
     /// Hides the system's pointer until `show` is called or the owner ends. With a follower, the
-    /// thing that hangs on the pointer in its place, only while that is seen: over a dialog or a
-    /// button laid over the follower's clip, or once the follower is gone, the pointer shows.
+    /// thing that hangs on the pointer in its place, only while that is seen at the pointer: over
+    /// a dialog or a button laid over the follower's clip, away from a dragged follower held back
+    /// within its limits, or once the follower is gone, the pointer shows.
     void hide(const Owner* owner, DisplayObject* follower = nullptr);
     void show() { hidden_ = {}; }
     Cursor cursor() const;
