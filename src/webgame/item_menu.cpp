@@ -53,6 +53,11 @@ void ItemMenu::startf() {
         }
         button->setButtonMode(true);
         button->addEventListener(MouseEvent::CLICK, this, &ItemMenu::clickFunc1);
+        // What the waiting page shows of the category is as good as its button.
+        if (auto* invitation = page_->find<DisplayObject>("k" + std::to_string(category))) {
+            invitation->setButtonMode(true);
+            invitation->addEventListener(MouseEvent::CLICK, this, &ItemMenu::clickFunc1);
+        }
     }
 }
 

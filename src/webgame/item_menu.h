@@ -16,8 +16,9 @@ namespace pawkeep {
 /// The art, in the clip given: `panel.panel` with the buttons `c1`...; `panel1` with `close_bt` and
 /// the page clip `panel1`. The page clip's frame k holds the items `c1`... of category k (frame 1
 /// free, frame 2 locked, with a padlock `lock` that shakes from its label "shake" and whose badge
-/// `swing.video` shows only where advertisements are supported); its frame 8
-/// holds none, and its last frame shows while it is closed.
+/// `swing.video` shows only where advertisements are supported); its frame 8 holds none, and its
+/// last frame shows while it is closed. On the frame shown until a category is chosen, `k1`...
+/// where the art has them stand for the categories and open them as their buttons do.
 class ItemMenu : public Owner {
 public:
     struct Settings {

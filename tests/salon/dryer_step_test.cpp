@@ -9,11 +9,11 @@
 namespace pawkeep::test {
 namespace {
 
-/// Far enough apart that the hot air reaches one at a time.
+/// Far enough apart that the hot air reaches one at a time, and where the dryer can go.
 void spreadOut(const std::vector<Fur*>& furs) {
     for (std::size_t index = 0; index < furs.size(); ++index) {
-        furs[index]->setPosition(-500 + static_cast<double>(index % 5) * 220,
-                                 index < 5 ? -300 : 100);
+        furs[index]->setPosition(-400 + static_cast<double>(index % 5) * 200,
+                                 index < 5 ? -150 : 150);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/input/pointer.h"
 #include "salon/grooming_fixture.h"
 #include "salon/kit_boxes.h"
 #include "salon/tools/bubbles.h"
@@ -130,15 +131,20 @@ TEST(SpongeStep, LathersEveryHeldFrameAndReachesOneBoxAFrame) {
     EXPECT_EQ(screen.bar().value(), reached + 1);
 }
 
-TEST(SpongeStep, AfterNextEachPressAddsOneBubbleMore) {
+// Done, the sponge goes: the lathered pet is in sight and the pointer shows.
+TEST(SpongeStep, OnceDoneTheSpongeGoesAndEachPressAddsOneBubbleMore) {
     TestGame game;
     GroomingScreen screen(game, salon3(), SalonScreen::sponge,
                           [](MovieClip& main) { keepOnly<SalonBox>(main.child("pet"), 0); });
     MovieClip& bubbles = screen.main().child("blankMC");
+    const auto& sponge = screen.main().child<DisplayObject>("sponge");
     const Point face = screen.pet().localToGlobal({0, -40});
     screen.hold(face, 10);
     EXPECT_TRUE(screen.nextShown());
     EXPECT_EQ(bubbles.childrenOf<Bubble>().size(), 1U);
+    EXPECT_FALSE(sponge.visible());
+    EXPECT_NE(game.runtime().pointer().dragged(), &sponge);
+    EXPECT_NE(game.runtime().pointer().cursor(), Cursor::hidden);
     screen.hold(face, 10);
     EXPECT_EQ(bubbles.childrenOf<Bubble>().size(), 2U);
 }

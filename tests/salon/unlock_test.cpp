@@ -150,6 +150,23 @@ TEST_P(UnlockTest, ARewardFreesTheCategoryOfTheTappedItem) {
     EXPECT_EQ(looks(page, GetParam().items), alternate(GetParam().items));
 }
 
+// Until a category is chosen, the page shows a picture of each with an arrow to its button: the
+// picture and its arrow open that category too.
+TEST_P(UnlockTest, ThePicturesOfTheWaitingPageOpenTheirCategories) {
+    TestGame game;
+    SalonController& controller = openSalon(game, GetParam().salon, 2);
+    while (controller.currentStep() + 1 < controller.salon().dressFrame()) {
+        controller._nextGame();
+    }
+    game.wait(2000);
+    MovieClip& page = mainOf(controller).child("panel1.panel1");
+    ASSERT_EQ(page.currentFrame(), controller.salon().wardrobe.waitingFrame);
+    const DisplayObject& arrow = page.child<Sprite>("k2").getChildAt(1);
+    game.tap(arrow.stageBounds().center());
+    game.wait(1200);
+    EXPECT_EQ(page.currentFrame(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSalons, UnlockTest,
                          testing::Values(Wardrobe{2, 36, "recipe2item"},
                                          Wardrobe{3, 24, "recipe3item"}));

@@ -57,7 +57,12 @@ void Pointer::hide(const Owner* owner, DisplayObject* follower) {
 }
 
 bool Pointer::followerOnTop() const {
-    return follower_ && shownOnStage(*follower_) && !laidOver(targetAt(position_), *follower_);
+    if (!follower_ || !shownOnStage(*follower_) || laidOver(targetAt(position_), *follower_)) {
+        return false;
+    }
+    // A dragged follower held back from the pointer by its limits leaves the pointer in sight, so
+    // that what the pointer is over is seen before it is pressed.
+    return dragged() != follower_.get() || follower_->stageBounds().contains(position_);
 }
 
 DisplayObject& Pointer::targetAt(Point stagePoint) const {
@@ -125,9 +130,11 @@ void Pointer::hover(const Ref<DisplayObject>& target) {
     target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_OVER, position_));
 }
 
-void Pointer::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits) {
+void Pointer::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits,
+                        DragRule rule) {
     const bool keepsGrip = !lockCenter && object.parent() != nullptr;
-    drag_ = {object, keepsGrip ? object.position() - object.parent()->mouse() : Point{}, limits};
+    drag_ = {object, keepsGrip ? object.position() - object.parent()->mouse() : Point{}, limits,
+             std::move(rule)};
     moveDragged();
 }
 
@@ -144,6 +151,9 @@ void Pointer::moveDragged() {
     if (const std::optional<Rect>& limits = drag_.limits) {
         place = {std::max(limits->x, std::min(place.x, limits->right())),
                  std::max(limits->y, std::min(place.y, limits->bottom()))};
+    }
+    if (drag_.rule) {
+        place = drag_.rule(place);
     }
     object->setPosition(place);
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/display/stage.h"
 
+#include <functional>
+
 namespace pawkeep {
 
 /// The one pointer: finds what lies under it, sends the mouse events, and moves what is dragged.
@@ -22,13 +24,19 @@ public:
     /// Sends over and out for things that have moved under a resting pointer.
     void refresh();
 
-    void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits);
+    /// Where a dragged object may stand, from where the pointer would put it within the limits;
+    /// both in its parent's coordinates.
+    using DragRule = std::function<Point(Point)>;
+
+    void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits,
+                   DragRule rule = {});
     void stopDrag() { drag_ = {}; }
     DisplayObject* dragged() const;
 
     /// Hides the system's pointer until `show` is called or the owner ends. With a follower, the
-    /// thing that hangs on the pointer in its place, only while that is seen: over a dialog or a
-    /// button laid over the follower's clip, or once the follower is gone, the pointer shows.
+    /// thing that hangs on the pointer in its place, only while that is seen at the pointer: over
+    /// a dialog or a button laid over the follower's clip, away from a dragged follower held back
+    /// within its limits, or once the follower is gone, the pointer shows.
     void hide(const Owner* owner, DisplayObject* follower = nullptr);
     void show() { hidden_ = {}; }
     Cursor cursor() const;
@@ -38,6 +46,7 @@ private:
         Handle<DisplayObject> object;
         Point offset;
         std::optional<Rect> limits;
+        DragRule rule;
     };
 
     Ref<DisplayObject> goTo(Point stagePoint);

@@ -29,22 +29,9 @@ void FlyStep::play(MovieClip& main) {
     beat_ = beat;
     beat.addEventListener(Beat::CHANGE, &listening_, [this] { count(); });
     beat.setHouseFly(flies_);
-    grip_.hold(beat, nullptr, swatterLimits(main, beat));
+    grip_.hold(beat, nullptr);
     runtime().stage().addEventListener(MouseEvent::MOUSE_DOWN, &listening_, [this] { swing(); });
     decor_.attach(main, m_pet.get());
-}
-
-Rect FlyStep::swatterLimits(const MovieClip& main, const DisplayObject& swatter) {
-    const Point topLeft = main.globalToLocal({0, kTopButtonsBottom});
-    const Point bottomRight = main.globalToLocal({Stage::kWidth, Stage::kHeight});
-    // How far the swatter's drawing reaches from its origin, in the main clip's coordinates.
-    const Rect drawn = swatter.getBounds(main);
-    const Point origin = swatter.position();
-    const double left = topLeft.x + (origin.x - drawn.x);
-    const double top = topLeft.y + (origin.y - drawn.y);
-    const double right = bottomRight.x - (drawn.right() - origin.x);
-    const double bottom = bottomRight.y - (drawn.bottom() - origin.y);
-    return {left, top, right - left, bottom - top};
 }
 
 void FlyStep::swing() {

@@ -13,8 +13,6 @@ namespace pawkeep {
 class FlyStep : public NormalBaseGameStep {
 public:
     static constexpr const char* kSwingSound = "musicBeat";
-    /// Where the row of buttons along the stage's top ends: the swatter stays below it.
-    static constexpr double kTopButtonsBottom = 140;
 
     explicit FlyStep(const Salon& salon) : salon_(salon), rules_(salon.grooming.flies) {}
 
@@ -22,9 +20,6 @@ public:
     void dispose() override;
 
 private:
-    /// Where the swatter's origin may go: the swatter stays wholly on the stage, below the top
-    /// buttons, so that a tap on it is never taken by a button laid over it.
-    static Rect swatterLimits(const MovieClip& main, const DisplayObject& swatter);
     void swing();
     void count();
 

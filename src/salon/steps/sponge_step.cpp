@@ -65,6 +65,8 @@ void SpongeStep::endTest() {
     if (reached_ >= goal_) {
         _mouseUp();
         finish();
+        // The pet is lathered: the sponge goes, and leaves the pet in sight.
+        putToolAway();
     }
 }
 

@@ -5,20 +5,69 @@
 #include "webgame/cursor_manager.h"
 #include "webgame/mouse_hide_help.h"
 
+#include <algorithm>
+
 namespace pawkeep {
+
+ToolReach::ToolReach(const DisplayObject& tool) {
+    const Sprite& parent = *tool.parent();
+    // How far the drawing reaches from the origin, in the parent's coordinates.
+    const Rect drawn = tool.getBounds(parent);
+    const Point origin = tool.position();
+    const double left = origin.x - drawn.x;
+    const double up = origin.y - drawn.y;
+    const double right = drawn.right() - origin.x;
+    const double down = drawn.bottom() - origin.y;
+    const Point topLeft = parent.globalToLocal({0, 0});
+    const Point bottomRight = parent.globalToLocal({Stage::kWidth, Stage::kHeight});
+    onStage_ = {topLeft.x + left, topLeft.y + up, bottomRight.x - right - (topLeft.x + left),
+                bottomRight.y - down - (topLeft.y + up)};
+    const Point leftCorner = parent.globalToLocal({kCornerButtons, kCornerButtons});
+    const Point rightCorner = parent.globalToLocal({Stage::kWidth - kCornerButtons, 0});
+    leftCornerEnd_ = leftCorner.x + left;
+    rightCornerStart_ = rightCorner.x - right;
+    belowCorners_ = leftCorner.y + up;
+}
+
+Point ToolReach::keep(Point wanted) const {
+    // A tool larger than the stage keeps its top left on it.
+    Point at{std::max(onStage_.x, std::min(wanted.x, onStage_.right())),
+             std::max(onStage_.y, std::min(wanted.y, onStage_.bottom()))};
+    if (at.y >= belowCorners_) {
+        return at;
+    }
+    // Over a corner: out by the shorter way, down below its buttons or aside between them.
+    const double down = belowCorners_ - at.y;
+    if (at.x < leftCornerEnd_) {
+        if (leftCornerEnd_ - at.x < down) {
+            at.x = leftCornerEnd_;
+        } else {
+            at.y = belowCorners_;
+        }
+    } else if (at.x > rightCornerStart_) {
+        if (at.x - rightCornerStart_ < down) {
+            at.x = rightCornerStart_;
+        } else {
+            at.y = belowCorners_;
+        }
+    }
+    return at;
+}
 
 ToolGrip::ToolGrip() = default;
 
 ToolGrip::~ToolGrip() = default;
 
-void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton, std::optional<Rect> limits) {
+void ToolGrip::hold(DisplayObject& tool, DisplayObject* nextButton) {
     tool_ = tool;
     if (Sprite* sprite = tool.asSprite()) {
         sprite->setTakesPointer(false);
     } else {
         tool.setMouseEnabled(false);
     }
-    tool.startDrag(true, limits);
+    runtime().pointer().startDrag(
+        tool, true, std::nullopt,
+        [reach = ToolReach(tool)](Point wanted) { return reach.keep(wanted); });
     runtime().pointer().hide(&owner_, &tool);
     if (nextButton != nullptr) {
         guardNext({&tool}, *nextButton, &tool);

@@ -3,16 +3,40 @@
 #include "runtime/display/display_object.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace pawkeep {
 
 class MouseHideHelp;
 
-/// How a step holds its tool: it hangs on the pointer by its origin and takes no pointer itself,
-/// the system pointer is hidden, and while the pointer is over Next the tool gives way. Nothing of
-/// this outlives `release`, however the step ends.
+/// Where a tool that hangs on the pointer may stand: its drawing stays wholly on the stage and
+/// clear of the buttons in the stage's top corners. Below the corners it follows the finger to the
+/// stage's edges, and between them up to the stage's top, so it still reaches the top of the pet.
+class ToolReach {
+public:
+    /// The top corners' buttons stand within this of each top corner of the stage.
+    static constexpr double kCornerButtons = 140;
+
+    /// Measures the tool as it stands, unturned, in its parent.
+    explicit ToolReach(const DisplayObject& tool);
+
+    /// Where the tool's origin goes when the pointer would put it at `wanted`, both in the tool's
+    /// parent's coordinates.
+    Point keep(Point wanted) const;
+
+private:
+    /// Where the origin may go while the drawing stays on the stage.
+    Rect onStage_;
+    /// Left of this, or right of the next, the drawing would cover a corner's buttons unless the
+    /// origin stands below `belowCorners_`.
+    double leftCornerEnd_ = 0;
+    double rightCornerStart_ = 0;
+    double belowCorners_ = 0;
+};
+
+/// How a step holds its tool: it hangs on the pointer by its origin, within the tool's reach, and
+/// takes no pointer itself, the system pointer is hidden, and while the pointer is over Next the
+/// tool gives way. Nothing of this outlives `release`, however the step ends.
 class ToolGrip {
 public:
     ToolGrip();
@@ -21,10 +45,8 @@ public:
     ToolGrip(const ToolGrip&) = delete;
     ToolGrip& operator=(const ToolGrip&) = delete;
 
-    /// Drags the tool, its origin kept inside `limits` (in its parent's coordinates) when given;
-    /// it gives way over the Next button, when there is one.
-    void hold(DisplayObject& tool, DisplayObject* nextButton,
-              std::optional<Rect> limits = std::nullopt);
+    /// Drags the tool within its reach; it gives way over the Next button, when there is one.
+    void hold(DisplayObject& tool, DisplayObject* nextButton);
     /// For layers that the step moves itself; the system pointer stays in sight.
     void guard(const std::vector<DisplayObject*>& layers, DisplayObject& nextButton);
     /// Lets go of the tool, shows the pointer and stops guarding. A second call does nothing.

@@ -35,6 +35,8 @@ protected:
     void progress(double share) { decor_.progress(share); }
     /// Cheers and shows Next; only the first call does anything.
     void finish();
+    /// Hides the tool and lets go of it, for a tool that has nothing left to do.
+    void putToolAway() { grip_.putAway(); }
 
 private:
     Handle<DisplayObject> tool_;
