@@ -4,6 +4,7 @@
 #include "desktop/sdl_subsystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ using SdlPointer = std::unique_ptr<Object, void (*)(Object*)>;
 
 constexpr int kUsualRefreshRate = 60;
 constexpr int kBitsPerPixel = 32;
+constexpr std::ptrdiff_t kBytesPerPixel = kBitsPerPixel / 8;
 
 /// Without a display, SDL falls back on drivers that show nothing.
 bool hasDisplay(const SdlSubsystem& video) {
@@ -147,16 +149,38 @@ private:
     }
 
     void showParts(SDL_Surface& source, SDL_Surface& screen, std::span<const PixelRect> parts) {
+        const bool sameLayout =
+            screen.format->format == source.format->format && SDL_MUSTLOCK(&screen) == SDL_FALSE;
         std::vector<SDL_Rect> copied;
         for (const PixelRect& part : parts) {
             const SDL_Rect from{part.x, part.y, part.width, part.height};
             SDL_Rect clipped = from;
-            if (SDL_BlitSurface(&source, &from, &screen, &clipped) == 0 &&
-                SDL_RectEmpty(&clipped) == SDL_FALSE) {
+            if (sameLayout) {
+                const SDL_Rect whole{0, 0, screen.w, screen.h};
+                if (SDL_IntersectRect(&from, &whole, &clipped) == SDL_TRUE) {
+                    copyRows(source, screen, clipped);
+                    copied.push_back(clipped);
+                }
+            } else if (SDL_BlitSurface(&source, &from, &screen, &clipped) == 0 &&
+                       SDL_RectEmpty(&clipped) == SDL_FALSE) {
                 copied.push_back(clipped);
             }
         }
         SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+    }
+
+    /// Pixels of the same layout need no conversion. A plain copy takes about half the time of
+    /// SDL's blit, which writes past the cache.
+    static void copyRows(const SDL_Surface& source, SDL_Surface& screen, const SDL_Rect& rect) {
+        const auto bytes = static_cast<std::size_t>(rect.w * kBytesPerPixel);
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(source.pixels) +
+                               static_cast<std::ptrdiff_t>(y) * source.pitch +
+                               rect.x * kBytesPerPixel;
+            auto* to = static_cast<std::uint8_t*>(screen.pixels) +
+                       static_cast<std::ptrdiff_t>(y) * screen.pitch + rect.x * kBytesPerPixel;
+            std::memcpy(to, from, bytes);
+        }
     }
 
     SdlSubsystem video_{SDL_INIT_VIDEO};

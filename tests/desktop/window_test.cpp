@@ -21,6 +21,7 @@ constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 constexpr std::uint32_t kRed = 0xFFE04020;
 constexpr std::uint32_t kBlue = 0xFF2040E0;
+constexpr std::uint32_t kGreen = 0xFF20C040;
 
 class RealWindow : public testing::Test {
 protected:
@@ -70,6 +71,16 @@ TEST_F(RealWindow, ShowsOnlyWhatChangedAndKeepsItsPictureWhenHiddenOrResized) {
     window.present(Raster(kScreenWidth, kScreenHeight, kBlue), {&overTheEdge, 1});
     EXPECT_TRUE(shows(49, 149, kBlue));
     EXPECT_TRUE(shows(50, 149, kRed));
+    const PixelRect inside{300, 400, 20, 10};
+    Raster green(kScreenWidth, kScreenHeight, kGreen);
+    green.row(409)[319] = kBlue;
+    window.present(green, {&inside, 1});
+    EXPECT_TRUE(shows(300, 400, kGreen));
+    EXPECT_TRUE(shows(319, 409, kBlue));
+    EXPECT_EQ(display.pixel(318, 409), kGreen);
+    EXPECT_EQ(display.pixel(320, 409), kRed);
+    EXPECT_EQ(display.pixel(319, 410), kRed);
+    EXPECT_EQ(display.pixel(299, 399), kRed);
 
     toWindow("windowunmap --sync");
     EXPECT_TRUE(pumpUntil(window, [&] { return !sink.active; }));
