@@ -1,5 +1,6 @@
 #include "runtime/render/raster_cache.h"
 
+#include "graphics/all_cores.h"
 #include "runtime/callback.h"
 
 #include <algorithm>
@@ -28,17 +29,33 @@ RasterCache::~RasterCache() {
     }
 }
 
+std::size_t RasterCache::bytesOf(const Entry& entry) {
+    return entry.packed ? entry.packed->rasterBytes() : entry.sheet->pixels.bytes();
+}
+
 std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterOrder& order) {
     Entry& entry = entries_[key];
     if (!entry.sheet) {
         entry.sheet = std::make_shared<Sheet>(Sheet{.left = order.area.x, .top = order.area.y});
         pending_.push_back({order, entry.sheet});
+    } else if (entry.packed && entry.sheet->pixels.empty()) {
+        unpacking_.push_back(&entry);
     }
     entry.lastUse = ++uses_;
     return entry.sheet;
 }
 
 void RasterCache::fillOrders() {
+    std::vector<Entry*> unpacking = std::exchange(unpacking_, {});
+    std::ranges::sort(unpacking);
+    unpacking.erase(std::ranges::unique(unpacking).begin(), unpacking.end());
+    onAllCores(unpacking.size(), [&](std::size_t index) {
+        Entry& entry = *unpacking[index];
+        entry.sheet->pixels = entry.packed->unpacked();
+    });
+    for (Entry* entry : unpacking) {
+        entry->packed.reset();
+    }
     const std::vector<RasterJob> jobs = std::exchange(pending_, {});
     // Room is made first: a new screen's sheets would otherwise come on top of a full cache.
     std::size_t incoming = 0;
@@ -83,10 +100,10 @@ void RasterCache::collectFinished() {
         Entry& entry = entries_[job->first];
         // The same sheet may have been wanted at once in the meantime.
         if (entry.sheet) {
-            bytes_ -= entry.sheet->pixels.bytes();
+            bytes_ -= bytesOf(entry);
         }
         bytes_ += made.job.sheet->pixels.bytes();
-        entry = {made.job.sheet, ++uses_};
+        entry = {made.job.sheet, ++uses_, std::nullopt};
         job = later_.erase(job);
     }
 }
@@ -109,8 +126,33 @@ void RasterCache::makeRoom(std::size_t incoming) {
     }
     std::ranges::sort(byAge);
     for (auto oldest = byAge.begin(); oldest != byAge.end() && over(); ++oldest) {
-        bytes_ -= entries_.extract(oldest->second).mapped().sheet->pixels.bytes();
+        bytes_ -= bytesOf(entries_.extract(oldest->second).mapped());
     }
+}
+
+std::optional<std::size_t> RasterCache::packUnused(std::chrono::steady_clock::time_point deadline) {
+    for (auto& [key, entry] : entries_) {
+        // Only the cache holds it, so no frame is drawing from it.
+        if (entry.packed || entry.lastUse > unusedFrom_ || entry.sheet.use_count() != 1 ||
+            entry.sheet->pixels.empty()) {
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        entry.packed.emplace(entry.sheet->pixels);
+        entry.sheet->pixels = Raster();
+        ++packedSinceMark_;
+    }
+    return packedSinceMark_;
+}
+
+std::size_t RasterCache::heldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [key, entry] : entries_) {
+        held += entry.packed ? entry.packed->packedBytes() : entry.sheet->pixels.bytes();
+    }
+    return held;
 }
 
 } // namespace pawkeep
