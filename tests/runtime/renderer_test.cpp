@@ -189,6 +189,31 @@ TEST(Renderer, SheetsUnusedSinceTheMarkArePackedAndComeBackAsTheyWere) {
     EXPECT_EQ(cache.heldBytes(), bytes);
 }
 
+// An animation's frame that comes round every few seconds would be packed and unpacked each time.
+TEST(Renderer, ASheetThatCameBackIsPackedAgainOnlyAfterALongTimeUnused) {
+    constexpr int kSide = 100;
+    const RasterOrder disc{drawableOf(Figure{Figure::Kind::ellipse, {0, 0, kSide, kSide}, Color{}}),
+                           {},
+                           PixelRect{0, 0, kSide, kSide},
+                           Color::white()};
+    const auto whenever = std::chrono::steady_clock::time_point::max();
+    RasterCache cache(kSide * kSide * sizeof(std::uint32_t));
+    cache.order(0, disc);
+    cache.fillOrders();
+    cache.markUnused();
+    ASSERT_EQ(cache.packUnused(whenever), 1U);
+    cache.markUnused();
+    cache.order(0, disc);
+    cache.fillOrders();
+
+    int marks = 0;
+    for (; marks < 30 && cache.packUnused(whenever) == 0U; ++marks) {
+        cache.markUnused();
+    }
+    EXPECT_GE(marks, 10);
+    EXPECT_LT(marks, 30) << "it was never packed again";
+}
+
 TEST(Renderer, AScreenShownAgainAfterItsSheetsWerePackedLooksTheSame) {
     test::TestGame game;
     test::ReferenceScene scene(game, 30);

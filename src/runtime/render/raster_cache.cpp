@@ -12,6 +12,8 @@ namespace {
 
 /// Beyond this many sheets under way, more wait for a later frame.
 constexpr std::size_t kMostLater = 8;
+/// Marks between the long marks.
+constexpr std::size_t kMarksInALongOne = 10;
 
 bool finished(const std::future<RasterCache::Made>& job) {
     return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -55,6 +57,7 @@ void RasterCache::fillOrders() {
     });
     for (Entry* entry : unpacking) {
         entry->packed.reset();
+        entry->cameBack = true;
     }
     const std::vector<RasterJob> jobs = std::exchange(pending_, {});
     // Room is made first: a new screen's sheets would otherwise come on top of a full cache.
@@ -133,7 +136,8 @@ void RasterCache::makeRoom(std::size_t incoming) {
 std::optional<std::size_t> RasterCache::packUnused(std::chrono::steady_clock::time_point deadline) {
     for (auto& [key, entry] : entries_) {
         // Only the cache holds it, so no frame is drawing from it.
-        if (entry.packed || entry.lastUse > unusedFrom_ || entry.sheet.use_count() != 1 ||
+        const std::uint64_t mark = entry.cameBack ? longUnusedFrom_ : unusedFrom_;
+        if (entry.packed || entry.lastUse > mark || entry.sheet.use_count() != 1 ||
             entry.sheet->pixels.empty()) {
             continue;
         }
@@ -145,6 +149,14 @@ std::optional<std::size_t> RasterCache::packUnused(std::chrono::steady_clock::ti
         ++packedSinceMark_;
     }
     return packedSinceMark_;
+}
+
+void RasterCache::markUnused() {
+    unusedFrom_ = uses_;
+    packedSinceMark_ = 0;
+    if (++marks_ % kMarksInALongOne == 0) {
+        longUnusedFrom_ = std::exchange(nextLongUnusedFrom_, uses_);
+    }
 }
 
 std::size_t RasterCache::heldBytes() const {

@@ -48,10 +48,7 @@ public:
     /// packed since the mark once none is left to pack; nothing while some are.
     std::optional<std::size_t> packUnused(std::chrono::steady_clock::time_point deadline);
     /// From here on, a sheet that is not used is one to pack.
-    void markUnused() {
-        unusedFrom_ = uses_;
-        packedSinceMark_ = 0;
-    }
+    void markUnused();
     /// What the sheets take now, packed ones as packed.
     std::size_t heldBytes() const;
 
@@ -61,6 +58,9 @@ private:
         std::uint64_t lastUse = 0;
         /// The sheet's pixels while nothing shows it; its own raster is empty then.
         std::optional<PackedRaster> packed;
+        /// Unpacked once already: a frame of an animation that comes round every few seconds,
+        /// which is packed again only after a long time unused.
+        bool cameBack = false;
     };
 
     static std::size_t bytesOf(const Entry& entry);
@@ -80,6 +80,10 @@ private:
     std::vector<Entry*> unpacking_;
     std::uint64_t unusedFrom_ = 0;
     std::size_t packedSinceMark_ = 0;
+    /// A mark ten to twenty marks old, for the sheets that came back, and the next one.
+    std::uint64_t longUnusedFrom_ = 0;
+    std::uint64_t nextLongUnusedFrom_ = 0;
+    std::size_t marks_ = 0;
 };
 
 } // namespace pawkeep
