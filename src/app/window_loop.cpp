@@ -75,8 +75,9 @@ private:
         }
     }
 
-    /// Uses the idle half of a frame: for what the game has asked to have made ahead, and then
-    /// for the art, which takes the first frames, those of the loading screen.
+    /// Uses the idle half of a frame: for what the game has asked to have made ahead, then for
+    /// the art, which takes the first frames, those of the loading screen, and then to give back
+    /// what the screens left behind hold.
     void workAhead() {
         const Clock::time_point deadline = pacer_.lastFrame() + kFrame / 2;
         while (Clock::now() < deadline) {
