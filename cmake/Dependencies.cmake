@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pixman-1 librsvg-2.0 pangocairo glib-2.0)
-pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libjpeg libpng)
+pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libjpeg libpng zlib)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(GLib REQUIRED IMPORTED_TARGET glib-2.0)

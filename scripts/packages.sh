@@ -4,7 +4,7 @@
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-mixer-dev
-    libcairo2-dev librsvg2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev
+    libcairo2-dev librsvg2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
     libcurl4-openssl-dev libssl-dev ca-certificates libcpp-httplib-dev
     nlohmann-json3-dev libpugixml-dev libcli11-dev libbenchmark-dev libgtest-dev libgmock-dev
     fonts-comfortaa fonts-noto-core fonts-wqy-microhei

@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include "app/frame_pacer.h"
+#include "app/memory_keeper.h"
 #include "runtime/input/pointer.h"
 #include "runtime/motion/tweens.h"
 #include "runtime/render/renderer.h"
@@ -74,11 +75,16 @@ private:
         }
     }
 
-    /// Uses the idle half of a frame: for what the game has asked to have made ahead, and then
-    /// for the art, which takes the first frames, those of the loading screen.
+    /// Uses the idle half of a frame: for what the game has asked to have made ahead, then for
+    /// the art, which takes the first frames, those of the loading screen, and then to give back
+    /// what the screens left behind hold.
     void workAhead() {
-        while (Clock::now() < pacer_.lastFrame() + kFrame / 2 &&
-               (runtime_.idle().runNext() || runtime_.library().prepareNext())) {
+        const Clock::time_point deadline = pacer_.lastFrame() + kFrame / 2;
+        while (Clock::now() < deadline) {
+            if (!runtime_.idle().runNext() && !runtime_.library().prepareNext()) {
+                memory_.giveBack(runtime_, *renderer_, deadline);
+                return;
+            }
         }
     }
 
@@ -117,6 +123,7 @@ private:
     Window& window_;
     std::optional<Renderer> renderer_;
     FramePacer pacer_{Clock::now()};
+    MemoryKeeper memory_;
     Clock::time_point lastDrawn_ = pacer_.lastFrame();
     Clock::time_point lastInput_ = pacer_.lastFrame();
     /// The window's own focus: a stand-in's screen takes the application's, and must still be

@@ -120,6 +120,12 @@ void PictureLibrary::measureAll(const std::vector<std::pair<std::string, Palette
     }
 }
 
+void PictureLibrary::forgetSources() {
+    for (auto& [name, file] : files_) {
+        file.forgetSource();
+    }
+}
+
 DrawablePtr PictureLibrary::measuredPicture(const std::string& name, const Palette& palette) {
     return drawings_.contains(name) ? picture(name, palette) : nullptr;
 }

@@ -25,6 +25,9 @@ public:
     /// that have not been measured, as `picture` would one by one. One that can't be read is
     /// left for `picture` to report.
     void measureAll(const std::vector<std::pair<std::string, Palette>>& wanted);
+    /// Lets the files' parsed documents go, once the pictures wanted have been cut from them. A
+    /// picture wanted later reads its file again.
+    void forgetSources();
 
 private:
     class Picture;

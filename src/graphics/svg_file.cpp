@@ -75,6 +75,26 @@ struct SvgFile::Source {
     std::map<std::string, pugi::xml_node> byId;
     std::set<std::string> classes;
     std::vector<pugi::xml_node> styles;
+    Rect viewBox;
+
+    /// Throws std::runtime_error, naming the file, when it can't be read.
+    Source(const std::filesystem::path& file, const std::string& name) {
+        const pugi::xml_parse_result result = document.load_file(file.c_str());
+        if (result.status == pugi::status_file_not_found) {
+            throw std::runtime_error("there is no picture " + name);
+        }
+        if (!result) {
+            throw std::runtime_error(name + ": " + result.description() + " at byte " +
+                                     std::to_string(result.offset));
+        }
+        const pugi::xml_node svg = document.child("svg");
+        std::istringstream numbers(svg.attribute("viewBox").value());
+        if (!(numbers >> viewBox.x >> viewBox.y >> viewBox.width >> viewBox.height)) {
+            throw std::runtime_error(name + ": the svg element has no viewBox");
+        }
+        placeAt(svg, viewBox);
+        forEachNode(svg, [this](pugi::xml_node node) { index(node); });
+    }
 
     void index(pugi::xml_node node) {
         if (const pugi::xml_attribute id = node.attribute("id")) {
@@ -110,28 +130,24 @@ struct SvgFile::Source {
 };
 
 SvgFile::SvgFile(const std::filesystem::path& file)
-    : name_(file.string()), source_(std::make_unique<Source>()) {
-    const pugi::xml_parse_result result = source_->document.load_file(file.c_str());
-    if (result.status == pugi::status_file_not_found) {
-        throw std::runtime_error("there is no picture " + name_);
-    }
-    if (!result) {
-        throw std::runtime_error(name_ + ": " + result.description() + " at byte " +
-                                 std::to_string(result.offset));
-    }
-    const pugi::xml_node svg = source_->document.child("svg");
-    std::istringstream numbers(svg.attribute("viewBox").value());
-    if (!(numbers >> viewBox_.x >> viewBox_.y >> viewBox_.width >> viewBox_.height)) {
-        throw std::runtime_error(name_ + ": the svg element has no viewBox");
-    }
-    placeAt(svg, viewBox_);
-    forEachNode(svg, [this](pugi::xml_node node) { source_->index(node); });
-}
+    : file_(file), name_(file.string()), source_(std::make_unique<Source>(file_, name_)),
+      viewBox_(source_->viewBox), classes_(std::move(source_->classes)) {}
 
 SvgFile::~SvgFile() = default;
 
+const SvgFile::Source& SvgFile::source() const {
+    if (!source_) {
+        source_ = std::make_unique<Source>(file_, name_);
+    }
+    return *source_;
+}
+
+void SvgFile::forgetSource() {
+    source_.reset();
+}
+
 Palette SvgFile::usedEntries(const Palette& palette) const {
-    const std::set<std::string>& classes = source_->classes;
+    const std::set<std::string>& classes = classes_;
     Palette used;
     for (const auto& [name, color] : palette) {
         if (classes.contains(name) || classes.contains(name + "-line") ||
@@ -143,21 +159,22 @@ Palette SvgFile::usedEntries(const Palette& palette) const {
 }
 
 std::string SvgFile::excerpt(const std::string& part) const {
+    const Source& source = this->source();
     if (part.empty()) {
-        return printed(source_->document.child("svg"));
+        return printed(source.document.child("svg"));
     }
-    const auto found = source_->byId.find(part);
-    if (found == source_->byId.end()) {
+    const auto found = source.byId.find(part);
+    if (found == source.byId.end()) {
         throw std::runtime_error(name_ + ": no element has the id '" + part + "'");
     }
     pugi::xml_document cut;
     copyShell(found->second.parent(), cut).append_copy(found->second);
     pugi::xml_node svg = cut.child("svg");
-    for (const pugi::xml_node style : source_->styles) {
+    for (const pugi::xml_node style : source.styles) {
         svg.append_copy(style);
     }
     svg.append_child("style").text() = ".alt{display:inline!important}";
-    source_->copyReferences(svg);
+    source.copyReferences(svg);
     return printed(svg);
 }
 

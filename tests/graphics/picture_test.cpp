@@ -76,5 +76,14 @@ TEST_F(Pictures, PicturesMeasuredTogetherAreMeasuredAsEachAloneAndAFaultWaitsFor
     EXPECT_THROW(library.picture("parts.svg#none", {}), std::runtime_error);
 }
 
+TEST_F(Pictures, APartCutAfterTheFilesWereLetGoIsCutAsBefore) {
+    library.picture("parts.svg#solid", {});
+    library.forgetSources();
+    EXPECT_EQ(middlePixel("translucent", {{"fur", "#00f"}}, {0, 1, -1, 0}), 0x80000080);
+    EXPECT_EQ(middlePixel("hidden", {}, {}), 0xFFFF0000);
+    library.forgetSources();
+    EXPECT_THROW(library.picture("parts.svg#none", {}), std::runtime_error);
+}
+
 } // namespace
 } // namespace pawkeep

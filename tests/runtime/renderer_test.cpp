@@ -155,6 +155,81 @@ TEST(Renderer, TheCacheMakesRoomBeforeNewSheetsAreMadeAndForThoseUnderWay) {
     EXPECT_EQ(cache.bytes(), 4 * kSheet);
 }
 
+TEST(Renderer, SheetsUnusedSinceTheMarkArePackedAndComeBackAsTheyWere) {
+    constexpr int kSide = 100;
+    const DrawablePtr disc =
+        drawableOf(Figure{Figure::Kind::ellipse, {0, 0, kSide, kSide}, Color{}});
+    const auto sheetAt = [&](int column) {
+        return RasterOrder{disc, Matrix::translation(column * kSide, 0),
+                           PixelRect{column * kSide, 0, kSide, kSide}, Color::white()};
+    };
+    RasterCache cache(10 * kSide * kSide * sizeof(std::uint32_t));
+    for (int column = 0; column < 3; ++column) {
+        cache.order(column, sheetAt(column));
+    }
+    const std::shared_ptr<const Sheet> shown = cache.order(1, sheetAt(1));
+    cache.fillOrders();
+    const Raster first = cache.order(0, sheetAt(0))->pixels;
+    const std::size_t bytes = cache.bytes();
+    cache.markUnused();
+    cache.order(2, sheetAt(2));
+
+    EXPECT_EQ(cache.packUnused(std::chrono::steady_clock::now() - std::chrono::seconds(1)),
+              std::nullopt);
+    EXPECT_EQ(cache.heldBytes(), bytes) << "packed past the deadline";
+    EXPECT_EQ(cache.packUnused(std::chrono::steady_clock::time_point::max()), 1U);
+    EXPECT_EQ(cache.bytes(), bytes);
+    EXPECT_LT(cache.heldBytes(), bytes * 3 / 4) << "only the unused sheet is packed";
+    EXPECT_FALSE(shown->pixels.empty()) << "a sheet on the screen was packed";
+
+    const std::shared_ptr<const Sheet> back = cache.order(0, sheetAt(0));
+    cache.order(0, sheetAt(0));
+    cache.fillOrders();
+    EXPECT_TRUE(back->pixels == first);
+    EXPECT_EQ(cache.heldBytes(), bytes);
+}
+
+// An animation's frame that comes round every few seconds would be packed and unpacked each time.
+TEST(Renderer, ASheetThatCameBackIsPackedAgainOnlyAfterALongTimeUnused) {
+    constexpr int kSide = 100;
+    const RasterOrder disc{drawableOf(Figure{Figure::Kind::ellipse, {0, 0, kSide, kSide}, Color{}}),
+                           {},
+                           PixelRect{0, 0, kSide, kSide},
+                           Color::white()};
+    const auto whenever = std::chrono::steady_clock::time_point::max();
+    RasterCache cache(kSide * kSide * sizeof(std::uint32_t));
+    cache.order(0, disc);
+    cache.fillOrders();
+    cache.markUnused();
+    ASSERT_EQ(cache.packUnused(whenever), 1U);
+    cache.markUnused();
+    cache.order(0, disc);
+    cache.fillOrders();
+
+    int marks = 0;
+    for (; marks < 30 && cache.packUnused(whenever) == 0U; ++marks) {
+        cache.markUnused();
+    }
+    EXPECT_GE(marks, 10);
+    EXPECT_LT(marks, 30) << "it was never packed again";
+}
+
+TEST(Renderer, AScreenShownAgainAfterItsSheetsWerePackedLooksTheSame) {
+    test::TestGame game;
+    test::ReferenceScene scene(game, 30);
+    Renderer renderer(640, 384);
+    renderer.renderSharp();
+    const Raster before = renderer.picture();
+    scene.clip().setVisible(false);
+    renderer.renderSharp();
+    const auto whenever = std::chrono::steady_clock::time_point::max();
+    ASSERT_EQ(renderer.packUnused(whenever), 0U);
+    ASSERT_GT(renderer.packUnused(whenever).value_or(0), 0U);
+    scene.clip().setVisible(true);
+    renderer.renderSharp();
+    EXPECT_TRUE(renderer.picture() == before);
+}
+
 /// A square that notes how often, and on which thread, its shape is made.
 class NotingShape : public Drawable {
 public:

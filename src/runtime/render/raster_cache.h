@@ -1,8 +1,11 @@
 #pragma once
 
+#include "graphics/packed_raster.h"
 #include "runtime/render/raster_job.h"
 
+#include <chrono>
 #include <future>
+#include <optional>
 #include <unordered_map>
 
 namespace pawkeep {
@@ -36,14 +39,31 @@ public:
     /// Drops the sheets that were used longest ago, down to the limit. Sheets under way count.
     void trim();
 
-    /// The sheets made and kept.
+    /// The sheets made and kept, packed ones at their full size: packing does not change what the
+    /// cache keeps.
     std::size_t bytes() const { return bytes_; }
+
+    /// Packs, until the deadline, the sheets that nothing but the cache holds and that have not
+    /// been used since the last `markUnused`; they are unpacked when next ordered. The number
+    /// packed since the mark once none is left to pack; nothing while some are.
+    std::optional<std::size_t> packUnused(std::chrono::steady_clock::time_point deadline);
+    /// From here on, a sheet that is not used is one to pack.
+    void markUnused();
+    /// What the sheets take now, packed ones as packed.
+    std::size_t heldBytes() const;
 
 private:
     struct Entry {
         std::shared_ptr<Sheet> sheet;
         std::uint64_t lastUse = 0;
+        /// The sheet's pixels while nothing shows it; its own raster is empty then.
+        std::optional<PackedRaster> packed;
+        /// Unpacked once already: a frame of an animation that comes round every few seconds,
+        /// which is packed again only after a long time unused.
+        bool cameBack = false;
     };
+
+    static std::size_t bytesOf(const Entry& entry);
 
     /// Drops the sheets used longest ago that nothing holds, until `incoming` more bytes fit.
     void makeRoom(std::size_t incoming);
@@ -56,6 +76,14 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<RasterJob> pending_;
     std::unordered_map<std::uint64_t, std::future<Made>> later_;
+    /// Packed sheets ordered again, for the next `fillOrders` to unpack.
+    std::vector<Entry*> unpacking_;
+    std::uint64_t unusedFrom_ = 0;
+    std::size_t packedSinceMark_ = 0;
+    /// A mark ten to twenty marks old, for the sheets that came back, and the next one.
+    std::uint64_t longUnusedFrom_ = 0;
+    std::uint64_t nextLongUnusedFrom_ = 0;
+    std::size_t marks_ = 0;
 };
 
 } // namespace pawkeep

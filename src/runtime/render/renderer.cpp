@@ -72,6 +72,15 @@ std::size_t Renderer::cachedBytes() const {
     return state_->builder.cache().bytes();
 }
 
+std::optional<std::size_t> Renderer::packUnused(std::chrono::steady_clock::time_point deadline) {
+    RasterCache& cache = state_->builder.cache();
+    const std::optional<std::size_t> packed = cache.packUnused(deadline);
+    if (packed) {
+        cache.markUnused();
+    }
+    return packed;
+}
+
 Raster drawStage() {
     Renderer renderer(Stage::kWidth, Stage::kHeight);
     renderer.renderSharp();

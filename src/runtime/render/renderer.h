@@ -3,7 +3,9 @@
 #include "graphics/pixel_rect.h"
 #include "graphics/raster.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pawkeep {
@@ -23,6 +25,11 @@ public:
 
     const Raster& picture() const;
     std::size_t cachedBytes() const;
+
+    /// Packs, until the deadline, the cached rasters that no frame has used since the last round
+    /// of packing was done. Once none is left, the number packed in the round, and the next call
+    /// starts a new one; nothing while some are left.
+    std::optional<std::size_t> packUnused(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct State;

@@ -46,6 +46,9 @@ public:
     /// the clip that shows it.
     void measureFirstFrame(std::string_view name);
 
+    /// Lets the picture files' parsed documents go: for when everything has been prepared.
+    void forgetPictureSources() { pictures_.forgetSources(); }
+
     /// Reads everything, pictures included, and gives each fault once.
     std::vector<std::string> check();
 
