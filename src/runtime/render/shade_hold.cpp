@@ -76,12 +76,14 @@ std::optional<ShadeHold::Frame> ShadeHold::hold(const DrawList& list, std::optio
     return frame;
 }
 
-// The topmost item over the whole screen through which something shows.
+// The topmost item over the whole screen, if it is a colour through which something shows. A
+// picture over all of it is most often the room of a screen that changes below its top layer.
 std::optional<std::size_t> ShadeHold::shadeIn(const DrawList& list) const {
     for (std::size_t index = list.size(); index-- > 1;) {
         const DrawItem& item = list[index];
         if (item.area == screen_) {
-            return item.hides(screen_) ? std::nullopt : std::optional(index);
+            const bool shade = !item.sheet && !item.hides(screen_);
+            return shade ? std::optional(index) : std::nullopt;
         }
     }
     return std::nullopt;
