@@ -8,10 +8,10 @@
 namespace pawkeep {
 
 /// Holds what lies under a still shade (a colour over the whole screen, through which what lies
-/// below shows), with the shade, flattened in one
-/// picture, so that a frame draws it as one copy. The held picture is brought up to date where
-/// what lies under changes in a way that shows; where it changes behind an opaque picture above the
-/// shade it may be left behind until that part shows again.
+/// below shows), with the shade, flattened in one picture, so that a frame draws it as one copy.
+/// The held picture is brought up to date where what lies under changes in a way that shows; where
+/// it changes behind an opaque picture above the shade it may be left behind until that part shows
+/// again.
 class ShadeHold {
 public:
     ShadeHold(int width, int height) : screen_{0, 0, width, height} {}
