@@ -16,6 +16,10 @@ DisplayObject::~DisplayObject() {
     if (DisplayObject* mask = mask_.get()) {
         --mask->maskUsers_;
     }
+    // What it masked, or was masked by, is drawn otherwise now.
+    if (mask_ || maskUsers_ > 0) {
+        noteDrawnChange();
+    }
 }
 
 DisplayObject* DisplayObject::parentObject() const {
@@ -38,6 +42,9 @@ void DisplayObject::removeFromParent() {
 
 void DisplayObject::set(Pose::Property property, double value) {
     if (std::isfinite(value)) {
+        if (pose_.*property != value) {
+            noteDrawnChange();
+        }
         pose_.*property = value;
         setByCode_ |=
             1U << (std::ranges::find(kPoseProperties, property) - kPoseProperties.begin());
@@ -56,25 +63,53 @@ void DisplayObject::setScale(double scale) {
 }
 
 void DisplayObject::drive(const Pose& pose) {
+    const Pose before = pose_;
     for (unsigned index = 0; index < kPoseProperties.size(); ++index) {
         if ((setByCode_ & 1U << index) == 0) {
             pose_.*kPoseProperties[index] = pose.*kPoseProperties[index];
         }
     }
-    matrix_.reset();
+    if (pose_ != before) {
+        noteDrawnChange();
+        matrix_.reset();
+    }
 }
 
 void DisplayObject::setPivot(Point pivot) {
+    noteDrawnChange();
     pivot_ = pivot;
     matrix_.reset();
 }
 
 void DisplayObject::setArtMatrix(const Matrix& matrix) {
+    noteDrawnChange();
     artMatrix_ = matrix;
     matrix_.reset();
 }
 
+void DisplayObject::setVisible(bool visible) {
+    if (visible != visible_) {
+        noteDrawnChange();
+    }
+    visible_ = visible;
+}
+
+void DisplayObject::setTint(const Color& tint) {
+    if (tint != tint_) {
+        noteDrawnChange();
+    }
+    tint_ = tint;
+}
+
+void DisplayObject::setFilters(std::vector<Filter> filters) {
+    noteDrawnChange();
+    filters_ = std::move(filters);
+}
+
 void DisplayObject::setMask(DisplayObject* mask) {
+    if (mask != mask_.get()) {
+        noteDrawnChange();
+    }
     if (mask_) {
         --mask_->maskUsers_;
     }

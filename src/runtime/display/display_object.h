@@ -7,6 +7,7 @@
 #include "runtime/display/pose.h"
 #include "runtime/events/event_dispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
 
     /// How many display objects exist, on the stage or off it.
     static std::size_t alive() { return LiveCount<DisplayObject>::alive(); }
+    /// Counts every change to any display object, on the stage or off it, that can change what is
+    /// drawn: while it stands still, so does the picture.
+    static std::uint64_t drawnChanges() { return drawnChanges_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -82,13 +86,13 @@ public:
     void setArtMatrix(const Matrix& matrix);
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
 
     /// Multiplies its colours; white changes nothing.
     const Color& tint() const { return tint_; }
-    void setTint(const Color& tint) { tint_ = tint; }
+    void setTint(const Color& tint);
     const std::vector<Filter>& filters() const { return filters_; }
-    void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<Filter> filters);
 
     /// It shows, and takes the pointer, only where the mask is drawn. The mask itself is not shown.
     DisplayObject* mask() const { return mask_.get(); }
@@ -146,6 +150,8 @@ public:
 protected:
     std::vector<std::shared_ptr<EventDispatcher>> eventPath() override;
     void listenerAdded(std::string_view type) override;
+    /// To be called by whatever changes what it draws.
+    static void noteDrawnChange() { ++drawnChanges_; }
 
 private:
     friend class Sprite;
@@ -171,6 +177,8 @@ private:
     bool announced_ = false;
     bool hearsFrames_ = false;
     [[no_unique_address]] LiveCount<DisplayObject> counted_;
+    /// Display objects live on the one thread that runs the game.
+    inline static std::uint64_t drawnChanges_ = 0;
 };
 
 } // namespace pawkeep

@@ -14,7 +14,10 @@ public:
     Shape(const Rect& box, const Color& fill) : Shape(Figure{.box = box, .fill = fill}) {}
 
     const DrawablePtr& drawable() const override { return drawable_; }
-    void setDrawable(DrawablePtr drawable) { drawable_ = std::move(drawable); }
+    void setDrawable(DrawablePtr drawable) {
+        noteDrawnChange();
+        drawable_ = std::move(drawable);
+    }
 
 private:
     DrawablePtr drawable_;

@@ -35,6 +35,7 @@ Sprite::~Sprite() {
 }
 
 void Sprite::discardChildren() {
+    noteDrawnChange();
     for (const Ref<DisplayObject>& child : std::exchange(children_, {})) {
         child->parent_ = nullptr;
     }
@@ -90,12 +91,14 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
 }
 
 void Sprite::insert(Ref<DisplayObject> child, int index) {
+    noteDrawnChange();
     child->parent_ = this;
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(child));
 }
 
 void Sprite::setChildIndex(DisplayObject& child, int index) {
     if (const int present = getChildIndex(child); present >= 0) {
+        noteDrawnChange();
         Ref<DisplayObject> moved = std::move(children_[present]);
         children_.erase(children_.begin() + present);
         insert(std::move(moved), index);
@@ -111,6 +114,7 @@ Ref<DisplayObject> Sprite::removeChild(DisplayObject& child) {
     releaseLater(removed);
     announceRemoved(child);
     if (child.parent_ == this) {
+        noteDrawnChange();
         std::erase(children_, removed);
         child.parent_ = nullptr;
     }

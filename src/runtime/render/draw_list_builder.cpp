@@ -54,6 +54,7 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     shapes_.startOrdered();
     frame_ = frame;
     sharp_ = sharp;
+    settled_ = true;
     lastGroups_ = std::exchange(groups_, {});
     cache_.collectFinished();
     DrawList list;
@@ -61,12 +62,20 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     cache_.fillOrders();
     // Only once the frame's own rasters are made, so that what is ahead never delays them.
     for (const auto& [clip, state] : std::exchange(clips_, {})) {
-        foresight_.look(*clip, state);
+        settled_ = foresight_.look(*clip, state) && settled_;
     }
+    settled_ = settled_ && !cache_.busy();
+    // Counted at the end: looking ahead poses probes of its own, which the stage never holds.
+    changesBuilt_ = DisplayObject::drawnChanges();
     lastGroups_.clear();
     std::erase_if(motions_,
                   [this](const auto& entry) { return entry.second.lastBuild != builds_; });
     return list;
+}
+
+bool DrawListBuilder::wouldRepeat(bool sharp) const {
+    return builds_ > 0 && settled_ && sharp == sharp_ &&
+           DisplayObject::drawnChanges() == changesBuilt_;
 }
 
 void DrawListBuilder::add(const DisplayObject& object, DrawState state, DrawList& list) {
@@ -105,6 +114,8 @@ void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& s
                               : resting ? Wanted::ownSoon
                                         : Wanted::resampled;
         std::optional<DrawItem> item = maker_.make(drawable, state, wanted);
+        // A resampled picture is drawn from its own raster once it rests and that is made.
+        settled_ = settled_ && !(item && item->resampled);
         if (item && !item->area.empty()) {
             list.push_back(std::move(*item));
         }

@@ -14,6 +14,12 @@ public:
 
     /// With `sharp`, what is in motion is rasterised exactly too.
     DrawList build(const DisplayObject& stage, std::int64_t frame, bool sharp);
+    /// Whether a build now would give the last list again: nothing that is drawn has changed
+    /// since, and nothing in it was waiting to be drawn otherwise (a picture coming to rest, a
+    /// raster being made on another thread, pictures still to be ordered ahead).
+    bool wouldRepeat(bool sharp) const;
+    /// What a frame that is not built still owes: the shapes of the last one are started.
+    void skip() { shapes_.startOrdered(); }
 
     RasterCache& cache() { return cache_; }
 
@@ -48,6 +54,10 @@ private:
     std::uint64_t builds_ = 0;
     std::int64_t frame_ = 0;
     bool sharp_ = false;
+    /// The display list's count of changes when the last list was built.
+    std::uint64_t changesBuilt_ = 0;
+    /// Nothing in the last list waits for time to pass.
+    bool settled_ = false;
 };
 
 } // namespace pawkeep

@@ -25,18 +25,18 @@ Matrix placedMatrix(const Placement& placement, int frame) {
 
 } // namespace
 
-void Foresight::look(const MovieClip& clip, const DrawState& state) {
+bool Foresight::look(const MovieClip& clip, const DrawState& state) {
     const Matrix& m = state.matrix;
     const std::uint64_t key = Fingerprint()
                                   .add(reinterpret_cast<std::uintptr_t>(&clip), clip.currentFrame())
                                   .add(m.a, m.b, m.c, m.d, state.tint.toPixel())
                                   .value();
     if (seen_.contains(key)) {
-        return;
+        return true;
     }
     SymbolLibrary& library = runtime().library();
     if (!library.has(clip.symbolName())) {
-        return;
+        return true;
     }
     const Symbol& symbol = library.symbol(clip.symbolName());
     const int last =
@@ -59,6 +59,7 @@ void Foresight::look(const MovieClip& clip, const DrawState& state) {
         }
         seen_.insert(key);
     }
+    return ordered;
 }
 
 // What is filtered, masked, fitted or hidden is left to its own frame, and so is what has not been

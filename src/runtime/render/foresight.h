@@ -20,8 +20,9 @@ class Foresight {
 public:
     explicit Foresight(const ItemMaker& maker) : maker_(maker) {}
 
-    /// `state` is the clip's own, as the display list has it.
-    void look(const MovieClip& clip, const DrawState& state);
+    /// `state` is the clip's own, as the display list has it. False when some pictures have to
+    /// be ordered in a later frame.
+    bool look(const MovieClip& clip, const DrawState& state);
 
 private:
     bool foresee(const Placement& placement, int frame, const Palette& outerPalette,

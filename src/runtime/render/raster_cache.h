@@ -30,6 +30,8 @@ public:
     /// bound to its own thread. False when too many are under way, for it to be asked again.
     bool orderLater(std::uint64_t key, const RasterOrder& order);
     void collectFinished();
+    /// Whether sheets are being made in the background.
+    bool busy() const { return !later_.empty(); }
 
     /// A sheet made in the background, and what went wrong in the making.
     struct Made {

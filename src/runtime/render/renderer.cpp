@@ -4,6 +4,7 @@
 #include "runtime/render/band_drawing.h"
 #include "runtime/render/changed_areas.h"
 #include "runtime/render/draw_list_builder.h"
+#include "runtime/render/shade_hold.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -26,22 +27,55 @@ std::size_t drawingHelpers() {
 
 struct Renderer::State {
     State(int width, int height)
-        : picture(width, height), builder(width, height), crew(drawingHelpers()) {}
+        : picture(width, height), builder(width, height), shade(width, height),
+          crew(drawingHelpers()) {}
 
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
     std::vector<PixelRect> render(bool sharp) {
+        if (shown && builder.wouldRepeat(sharp)) {
+            builder.skip();
+            return {};
+        }
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
-        std::vector<PixelRect> changed = shown ? changedAreas(*shown, list) : std::vector{whole()};
-        drawInBands(list, picture, changed, kGround, crew);
+        std::optional<ShadeHold::Frame> held = shade.hold(list, kGround, crew);
+        std::vector<PixelRect> changed = changedSince(list, held);
+        drawInBands(held ? held->items : list, picture, changed, kGround, crew);
         shown = std::move(list);
+        shownHeld = held ? std::optional(std::move(held->items)) : std::nullopt;
         builder.cache().trim();
         return changed;
     }
 
+    // Both lists draw the same pixels, so the full ones compare wherever the held picture is not
+    // the same in both frames.
+    std::vector<PixelRect> changedSince(const DrawList& list,
+                                        const std::optional<ShadeHold::Frame>& held) const {
+        if (!shown) {
+            return {whole()};
+        }
+        if (!held) {
+            return changedAreas(*shown, list);
+        }
+        const bool stillHeld =
+            shownHeld && shownHeld->front().fingerprint == held->items.front().fingerprint;
+        std::vector<PixelRect> changed =
+            stillHeld ? changedAreas(*shownHeld, held->items) : changedAreas(*shown, list);
+        changed.insert(changed.end(), held->caughtUp.begin(), held->caughtUp.end());
+        return changed;
+    }
+
+    const DrawList& drawn() const {
+        static const DrawList none;
+        return shownHeld ? *shownHeld : shown ? *shown : none;
+    }
+
     Raster picture;
     DrawListBuilder builder;
+    ShadeHold shade;
     std::optional<DrawList> shown;
+    /// What was drawn in place of `shown`, when a shade was held.
+    std::optional<DrawList> shownHeld;
     WorkCrew crew;
 };
 
@@ -60,7 +94,7 @@ std::vector<PixelRect> Renderer::renderSharp() {
 Raster Renderer::redrawnWhole() const {
     Raster fresh(picture().width(), picture().height());
     Canvas canvas(fresh);
-    drawItems(state_->shown.value_or(DrawList{}), canvas, state_->whole(), kGround);
+    drawItems(state_->drawn(), canvas, state_->whole(), kGround);
     return fresh;
 }
 

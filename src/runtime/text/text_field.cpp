@@ -32,7 +32,7 @@ void TextField::setText(std::string_view text) {
     if (valid != content_.text || !content_.spans.empty()) {
         content_.text = std::move(valid);
         content_.spans.clear();
-        layout_.reset();
+        relayout();
     }
     html_.clear();
 }
@@ -46,7 +46,7 @@ void TextField::setHtmlText(std::string html) {
     content_.text = std::move(read.text);
     content_.spans = std::move(read.spans);
     html_ = std::move(html);
-    layout_.reset();
+    relayout();
     addEventListener(MouseEvent::CLICK, this, &TextField::followLink);
 }
 
@@ -61,12 +61,12 @@ void TextField::setTextFormat(const TextFormat& format) {
         dropIfSet(span.format.italic, format.italic);
         dropIfSet(span.format.underline, format.underline);
     }
-    layout_.reset();
+    relayout();
 }
 
 void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
     content_.spans.push_back({begin, end, format});
-    layout_.reset();
+    relayout();
 }
 
 TextFormat TextField::formatAt(int index) const {
@@ -81,12 +81,12 @@ TextFormat TextField::formatAt(int index) const {
 
 void TextField::setWordWrap(bool wrap) {
     content_.wrap = wrap;
-    layout_.reset();
+    relayout();
 }
 
 void TextField::setOutline(std::optional<TextOutline> outline) {
     content_.outline = outline;
-    layout_.reset();
+    relayout();
 }
 
 std::optional<Rect> TextField::getCharBoundaries(int index) const {
@@ -95,15 +95,21 @@ std::optional<Rect> TextField::getCharBoundaries(int index) const {
 
 void TextField::setWidth(double width) {
     box_.width = usableExtent(width / std::abs(scaleX()));
-    layout_.reset();
+    relayout();
 }
 
 void TextField::setHeight(double height) {
     box_.height = usableExtent(height / std::abs(scaleY()));
+    noteDrawnChange();
 }
 
 DisplayObject* TextField::pointerTarget(Point local, Point /*stagePoint*/) {
     return mouseEnabled() && covers(local) ? this : nullptr;
+}
+
+void TextField::relayout() {
+    noteDrawnChange();
+    layout_.reset();
 }
 
 const DrawablePtr& TextField::drawable() const {

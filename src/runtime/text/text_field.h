@@ -59,6 +59,8 @@ public:
 
 private:
     const TextLayout& layout() const;
+    /// Lays the text out anew when it is next drawn.
+    void relayout();
     void followLink(const MouseEvent& click);
 
     StyledText content_;

@@ -1,0 +1,209 @@
+#include "graphics/figure.h"
+#include "runtime/display/shape.h"
+#include "runtime/render/renderer.h"
+#include "runtime/text/text_field.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace pawkeep {
+namespace {
+
+const char* const kScene = R"(
+symbol TestFace frames=2
+  stop all
+  ellipse name=eye size=60,60 at=40,40 fill=#2040ff frames=1
+  rect name=lid size=60,20 at=10,30 fill=#ff8800 frames=2
+symbol TestRoom
+  rect name=floor size=1280,768 fill=#88cc88
+  picture reference/puppy.svg name=pet at=300,300
+  clip TestFace name=face at=700,100
+  rect name=window size=200,200 at=600,400 fill=#ffffff
+  rect name=box size=120,120 at=900,300 rotation=10 fill=#aa3377
+  ellipse name=ball size=60,60 at=500,400 fill=#ddaa00
+  text name=label size=300,60 at=100,650 text="Biscuit" font-size=40 color=#000000
+symbol TestPopup
+  rect name=shade size=1280,768 fill=#00000080
+  rect name=panel size=700,500 at=290,130 fill=#fff4dd radius=30
+  rect name=badge size=80,80 at=320,160 fill=#3377aa
+)";
+
+/// A screen drawn as the window draws it, frame after frame, beside the same screen drawn anew.
+struct StillScreen {
+    StillScreen() {
+        game.stage().addChild(room);
+        face.stop();
+    }
+
+    /// Draws frames until one draws nothing; false when none does within a few.
+    bool settle() {
+        for (int frame = 0; frame < 10; ++frame) {
+            game.frames(1);
+            if (renderer.renderSharp().empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Draws a frame, and whether it is the stage as a fresh renderer draws it.
+    testing::AssertionResult drawnRight() {
+        game.frames(1);
+        renderer.renderSharp();
+        if (renderer.picture() == drawStage()) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "the picture is not the stage's";
+    }
+
+    MovieClip& part(std::string_view name) const { return room->child(name); }
+
+    test::TestGame game{{}, kScene};
+    Ref<MovieClip> room = makeClip("TestRoom");
+    MovieClip& face = room->child("face");
+    Renderer renderer{Stage::kWidth, Stage::kHeight};
+};
+
+struct Change {
+    const char* kind;
+    std::function<void(StillScreen&)> make;
+};
+
+// A still frame draws nothing, so a change that the display list fails to count would leave the
+// screen as it was.
+TEST(StillFrames, AFrameAfterAStillOneShowsEveryKindOfChange) {
+    const std::vector<Change> changes{
+        {"a move", [](StillScreen& s) { s.part("pet").setX(310); }},
+        {"a scale", [](StillScreen& s) { s.part("pet").setScaleY(1.2); }},
+        {"a turn", [](StillScreen& s) { s.part("box").setRotation(30); }},
+        {"a pivot",
+         [](StillScreen& s) {
+             s.part("box").setPivot({60, 60});
+         }},
+        {"a timeline's pose",
+         [](StillScreen& s) { s.part("box").drive({.x = 950, .y = 310, .alpha = 1}); }},
+        {"another frame of a clip", [](StillScreen& s) { s.face.gotoAndStop(2); }},
+        {"hiding", [](StillScreen& s) { s.part("window").setVisible(false); }},
+        {"opacity", [](StillScreen& s) { s.part("window").setAlpha(0.4); }},
+        {"a tint", [](StillScreen& s) { s.part("box").setTint(Color::rgb(0x00ff00)); }},
+        {"a filter",
+         [](StillScreen& s) {
+             s.part("box").setFilters(
+                 {Filter{.color = Color::rgb(0x000000), .blurX = 8, .blurY = 8, .strength = 2}});
+         }},
+        {"a child added",
+         [](StillScreen& s) {
+             s.room->addChild(make<Shape>(Rect{50, 50, 100, 100}, Color::rgb(0xff0000)));
+         }},
+        {"a child removed", [](StillScreen& s) { s.part("window").removeFromParent(); }},
+        {"a child raised", [](StillScreen& s) { s.room->setChildIndex(s.part("window"), 0); }},
+        {"a drawing replaced",
+         [](StillScreen& s) {
+             s.part("box").child<Shape>("").setDrawable(
+                 drawableOf(Figure{.box = {0, 0, 120, 120}, .fill = Color::rgb(0x112233)}));
+         }},
+        {"a text", [](StillScreen& s) { s.room->child<TextField>("label").setText("Misty"); }},
+        {"a text's format",
+         [](StillScreen& s) { s.room->child<TextField>("label").setTextFormat({.size = 20}); }},
+        {"a mask given", [](StillScreen& s) { s.part("pet").setMask(&s.part("window")); }},
+    };
+    for (const Change& change : changes) {
+        StillScreen screen;
+        ASSERT_TRUE(screen.settle()) << change.kind;
+        const Raster before = screen.renderer.picture();
+        change.make(screen);
+        EXPECT_TRUE(screen.drawnRight()) << change.kind;
+        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
+    }
+}
+
+TEST(StillFrames, AMaskThatMovesGoesOrIsDestroyedIsShown) {
+    const std::vector<Change> changes{
+        {"a mask moved", [](StillScreen& s) { s.part("window").setX(500); }},
+        {"a mask taken off", [](StillScreen& s) { s.part("pet").setMask(nullptr); }},
+        {"a mask destroyed", [](StillScreen& s) { s.part("window").removeFromParent(); }},
+        {"the masked one destroyed", [](StillScreen& s) { s.part("pet").removeFromParent(); }},
+    };
+    for (const Change& change : changes) {
+        StillScreen screen;
+        screen.part("pet").setMask(&screen.part("window"));
+        ASSERT_TRUE(screen.settle()) << change.kind;
+        const Raster before = screen.renderer.picture();
+        change.make(screen);
+        EXPECT_TRUE(screen.drawnRight()) << change.kind;
+        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
+    }
+}
+
+TEST(StillFrames, AStillScreenDrawsNothingAndSettingWhatIsSetIsNoChange) {
+    StillScreen screen;
+    ASSERT_TRUE(screen.settle());
+    screen.part("pet").setX(screen.part("pet").x());
+    screen.part("window").setVisible(true);
+    screen.part("box").setTint(Color::white());
+    screen.face.gotoAndStop(1);
+    screen.game.frames(1);
+    EXPECT_THAT(screen.renderer.renderSharp(), testing::IsEmpty());
+}
+
+/// The room under a popup's shade, with its panel, which hides what lies behind it.
+struct ShadedScreen : StillScreen {
+    ShadedScreen() { game.stage().addChild(popup); }
+
+    MovieClip& above(std::string_view name) const { return popup->child(name); }
+
+    Ref<MovieClip> popup = makeClip("TestPopup");
+};
+
+TEST(StillFrames, UnderAStillShadeWhatChangesBehindThePanelDrawsNothingUntilItShows) {
+    ShadedScreen screen;
+    ASSERT_TRUE(screen.settle());
+    MovieClip& ball = screen.part("ball");
+    // The first frame built under the shade draws as ever, and holds what lies under it.
+    ball.setPosition(480, 380);
+    EXPECT_TRUE(screen.drawnRight());
+    ball.setPosition(450, 300);
+    screen.game.frames(1);
+    EXPECT_THAT(screen.renderer.renderSharp(), testing::IsEmpty());
+    ball.setPosition(420, 500);
+    screen.game.frames(1);
+    EXPECT_THAT(screen.renderer.renderSharp(), testing::IsEmpty());
+
+    const std::vector<Change> changes{
+        {"the panel moved off what changed",
+         [](StillScreen& s) { static_cast<ShadedScreen&>(s).above("panel").setY(400); }},
+        {"something under it, half behind the panel",
+         [](StillScreen& s) { s.part("box").setY(380); }},
+        {"something above it",
+         [](StillScreen& s) { static_cast<ShadedScreen&>(s).above("badge").setY(200); }},
+        {"the shade lighter",
+         [](StillScreen& s) { static_cast<ShadedScreen&>(s).above("shade").setAlpha(0.5); }},
+        {"something under the lighter shade", [](StillScreen& s) { s.part("window").setX(1050); }},
+        {"the shade gone",
+         [](StillScreen& s) { static_cast<ShadedScreen&>(s).above("shade").setVisible(false); }},
+    };
+    for (const Change& change : changes) {
+        const Raster before = screen.renderer.picture();
+        change.make(screen);
+        EXPECT_TRUE(screen.drawnRight()) << change.kind;
+        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
+        EXPECT_TRUE(screen.drawnRight()) << change.kind << ", a frame later";
+    }
+}
+
+TEST(StillFrames, ThePanelOverAStillShadeMayLeaveOnlyOnceWhatIsBehindItIsDrawn) {
+    ShadedScreen screen;
+    ASSERT_TRUE(screen.settle());
+    for (const Point at : {Point{480, 380}, Point{450, 300}}) {
+        screen.part("ball").setPosition(at);
+        screen.game.frames(1);
+        screen.renderer.renderSharp();
+    }
+    screen.popup->removeChild(screen.above("panel"));
+    EXPECT_TRUE(screen.drawnRight());
+}
+
+} // namespace
+} // namespace pawkeep
