@@ -101,8 +101,10 @@ path() {
                 if (len < 1) continue
                 bow = (rand() - 0.5) * 0.66
                 cx = (x0 + x1) / 2 - dy * bow; cy = (y0 + y1) / 2 + dx * bow
-                speed = low + rand() * (high - low)
-                steps = int(len * 1.1 / (speed * tick)) + 1
+                # Evenly spaced in time, a bowed leg goes at the chord speed in its middle and
+                # sqrt(1 + 4 bow^2) times that at its ends: both stay between the two speeds.
+                speed = low + rand() * (high / sqrt(1 + 4 * bow * bow) - low)
+                steps = int(len / (speed * tick)) + 1
                 for (s = 1; s <= steps; s++) {
                     t = s / steps; u = 1 - t
                     x = u * u * x0 + 2 * u * t * cx + t * t * x1
