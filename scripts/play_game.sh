@@ -269,12 +269,17 @@ dress_salon() { # dress_salon SALON PET
 # --- The photo game. Its three care scenes each end with Next at the bottom right; what they ask
 # for lies all over the room, so the blind scribble covers the room, off the corner buttons, and
 # takes turns at moving, holding the button down and tapping.
-room_box=(150 185 1130 750)
+# The room below the top-left buttons and their captions, wall to wall, but for Skip and its
+# caption at the right.
+room_box=(30 185 1250 750)
+skip_box=(1130 185 1250 310)
 room_turn=0
 scribble_room() {
     local hows=(free held taps)
     clear_the_way
+    scribble_avoid=("${skip_box[@]}")
     scribble "${room_box[@]}" 2 "${hows[room_turn % 3]}"
+    scribble_avoid=()
     room_turn=$((room_turn + 1))
 }
 photo_scenes=(cleaning bath feeding)

@@ -166,20 +166,35 @@ drag() { # drag X0 Y0 X1 Y1 [X Y...]: pressed at the first point, carried throug
 # scribble X0 Y0 X1 Y1 SECONDS [held|taps]: a blind scribble over that box of the stage, a
 # continuous curve through random points, the button held down ("held"), up, or a tap at each
 # point ("taps") as a child swatting at whatever is there.
+# scribble_avoid X0 Y0 X1 Y1: a box inside the scribble's box where no point of it falls (a corner
+# button beside the room); none when empty.
+scribble_avoid=()
+scribble_point() { # scribble_point X0 Y0 X1 Y1: "x y", a random point of that box, off scribble_avoid
+    local x y
+    while :; do
+        x=$(($1 + RANDOM % ($3 - $1)))
+        y=$(($2 + RANDOM % ($4 - $2)))
+        ((${#scribble_avoid[@]} == 4 && x >= scribble_avoid[0] && x <= scribble_avoid[2] &&
+            y >= scribble_avoid[1] && y <= scribble_avoid[3])) || break
+    done
+    echo "$x $y"
+}
 scribble() {
-    local x0=$1 y0=$2 x1=$3 y1=$4 seconds=$5 how=${6:-held} points=() end
+    local x0=$1 y0=$2 x1=$3 y1=$4 seconds=$5 how=${6:-held} points=() end at
     keep_focus
     end=$(awk -v s="$seconds" 'BEGIN { print s * 1.2 + 1 }')
     if [[ $how == taps ]]; then
         local stop=$((SECONDS + ${seconds%.*} + 1))
         while ((SECONDS < stop)); do
-            tap $((x0 + RANDOM % (x1 - x0))) $((y0 + RANDOM % (y1 - y0))) 0.05
+            read -ra at <<<"$(scribble_point "$x0" "$y0" "$x1" "$y1")"
+            tap "${at[@]}" 0.05
         done
         return
     fi
     # About two points a second at a middling speed fill the time asked for.
     for _ in $(seq $((${seconds%.*} * 3 + 1))); do
-        points+=($((x0 + RANDOM % (x1 - x0))) $((y0 + RANDOM % (y1 - y0))))
+        read -ra at <<<"$(scribble_point "$x0" "$y0" "$x1" "$y1")"
+        points+=("${at[@]}")
     done
     # The hand comes down on the first of its points, inside the box: a press at the box's corner
     # would land on whatever stands beside it.
