@@ -239,29 +239,27 @@ groom() {
     done
     shot "salon$salon-$pet-show"
 }
-# The dress-up step: the first category's button, its first item carried onto the pet's body, and
-# Show. Until a category is chosen the panel only shows the way to the buttons. The second salon's
-# buttons and panel stand right of the pet, the third's left of it. An item that is lifted leaves
-# its place in the panel empty while it is carried; one that stays put is pressed and carried once
-# more, as a child would try again, and then noted.
+# The dress-up step: the first category's button, its first item tapped, as in the photo game's
+# dressing, and Show. Until a category is chosen the panel only shows the way to the buttons. The
+# second salon's buttons and panel stand right of the pet, the third's left of it. The pet is
+# dressed once its head has changed; an item that dresses nothing is tapped once more, as a child
+# would try again, and then noted.
 dress_salon() { # dress_salon SALON PET
-    local start category=(876 160) item=(904 308) onto=(560 420) place lifted=0 try
-    ((${1} == 2)) || category=(85 265) item=(245 264) onto=(860 450)
-    place=$work/item-place.ppm
+    local start category=(876 160) item=(904 308) head=(320 100 700 420) dressed=0 try
+    local before=$work/pet-head.ppm
+    ((${1} == 2)) || category=(85 265) item=(245 264) head=(660 100 1120 420)
     start=$(now)
     tap "${category[@]}" 1.5
     for try in 1 2; do
-        glance_box "$place" $((item[0] - 30)) $((item[1] - 30)) $((item[0] + 30)) $((item[1] + 30))
-        press_at "${item[@]}"
-        carry $(((item[0] + onto[0]) / 2)) $((onto[1] - 40))
-        ((try > 1)) || shot "salon$1-$2-carrying"
-        box_changed_since "$place" $((item[0] - 30)) $((item[1] - 30)) $((item[0] + 30)) $((item[1] + 30)) && lifted=1
-        carry "${onto[@]}"
-        let_go
-        ((lifted == 0)) || break
+        glance_box "$before" "${head[@]}"
+        tap "${item[@]}" 0.3
+        if wait_until 3 box_changed_since "$before" "${head[@]}"; then
+            dressed=1
+            break
+        fi
     done
     shot "salon$1-$2-dressed"
-    ((lifted)) || finding "salon$1" "$2" dress-up "the panel's first item did not lift when pressed and carried to the pet, twice"
+    ((dressed)) || finding "salon$1" "$2" dress-up "a tap on the panel's first item, twice, dressed nothing"
     leave_by "salon$1" "$2" dress-up 1126 700 on_salon_show || return 1
     figure "salon$1" "$2" dress-up "$(since "$start")"
 }
