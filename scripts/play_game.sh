@@ -127,9 +127,10 @@ wait_until() {
         sleep 0.2
     done
 }
-# leave_by GAME PET STEP X Y [CHECK...]: the step's Next (or Show) at that point tapped, and tapped
-# again as a child would, until CHECK holds: by default until the step has gone, its Next gone or
-# the screen changed.
+# leave_by GAME PET STEP X Y [CHECK...]: the step's Next (or Show) at that point tapped until CHECK
+# holds: by default until the step has gone, its Next gone or the screen changed. It is tapped
+# again, as a child would, only while the screen stays as it was: once the screen has changed, the
+# next screen is waited for, and its own buttons are left alone.
 before_next=
 step_gone() { ! next_shown || changed_since "$before_next"; }
 leave_by() {
@@ -140,12 +141,14 @@ leave_by() {
     glance "$before_next"
     for _ in 1 2 3; do
         tap "$x" "$y" 0.3
-        wait_until 6 "$@" && return 0
+        wait_until 6 either "$@" && break
         clear_the_way
     done
-    finding "$game" "$pet" "$step" "its Next, tapped three times, did not leave the step"
+    wait_until 20 "$@" && return 0
+    finding "$game" "$pet" "$step" "its Next, tapped, did not lead on to the next screen"
     return 1
 }
+either() { "$@" || changed_since "$before_next"; } # either CHECK...: it holds, or the screen changed
 
 # --- The figures: one line a step, "game pet step size seconds", where the seconds are "over" for
 # a step not finished within the limit.
@@ -204,8 +207,8 @@ open_card() { # open_card INDEX (from 0): the card tapped on the picker, scrolle
 salon2_steps=(flies sponge shower towel dryer brush teeth nails-1 nails-2 petting dress-up)
 salon3_steps=(flies sponge shower towel dryer brush teeth nails-1 nails-2 nails-3 nails-4 petting dress-up)
 pet_box=(420 150 860 720) # the pet, from the ears to the feet or the chin, on every grooming screen
-on_salon_show() {
-    looks 1175 180 245 179 37 && looks 1240 180 245 179 37
+on_salon_show() { # the salons' show: two gold rosettes' middles at the right, and Replay below them
+    looks 1175 180 245 179 37 && looks 1240 180 245 179 37 && next_shown
 }
 # A blind scribble over the pet: taps for the flies, else the button held with the tool.
 scribble_flies() { scribble "${pet_box[@]}" 2 taps; }
