@@ -245,12 +245,12 @@ groom() {
 # The dress-up step: the first category's button, its first item tapped, as in the photo game's
 # dressing, and Show. Until a category is chosen the panel only shows the way to the buttons. The
 # second salon's buttons and panel stand right of the pet, the third's left of it. The pet is
-# dressed once its head has changed; an item that dresses nothing is tapped once more, as a child
-# would try again, and then noted.
+# dressed once the top of its head, where the first items go, has changed; an item that dresses
+# nothing is tapped once more, as a child would try again, and then noted.
 dress_salon() { # dress_salon SALON PET
-    local start category=(876 160) item=(904 308) head=(320 100 700 420) dressed=0 try
+    local start category=(876 160) item=(904 308) head=(450 40 760 220) dressed=0 try
     local before=$work/pet-head.ppm
-    ((${1} == 2)) || category=(85 265) item=(245 264) head=(660 100 1120 420)
+    ((${1} == 2)) || category=(85 265) item=(245 264) head=(760 30 1120 220)
     start=$(now)
     tap "${category[@]}" 1.5
     for try in 1 2; do
