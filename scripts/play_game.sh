@@ -130,7 +130,7 @@ wait_until() {
 # leave_by GAME PET STEP X Y [CHECK...]: the step's Next (or Show) at that point tapped until CHECK
 # holds: by default until the step has gone, its Next gone or the screen changed. It is tapped
 # again, as a child would, only while the screen stays as it was: once the screen has changed, the
-# next screen is waited for, and its own buttons are left alone.
+# next screen is waited for, past prompts and advertisements, and its own buttons are left alone.
 before_next=
 step_gone() { ! next_shown || changed_since "$before_next"; }
 leave_by() {
@@ -144,7 +144,7 @@ leave_by() {
         wait_until 6 either "$@" && break
         clear_the_way
     done
-    wait_until 20 "$@" && return 0
+    wait_for 20 "$@" && return 0
     finding "$game" "$pet" "$step" "its Next, tapped, did not lead on to the next screen"
     return 1
 }
