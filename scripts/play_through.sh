@@ -34,7 +34,8 @@ pictures=$work/pictures
 size=$screen$([[ $mode == full ]] && echo " full screen" || echo " window")
 figures=$shots/steps.tsv
 mkdir -p "$shots" "$pictures" "$work/config"
-rm -f "$shots"/*.png "$figures"
+findings=$shots/findings.tsv
+rm -f "$shots"/*.png "$figures" "$findings"
 
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
@@ -42,6 +43,11 @@ install_missing "${play_packages[@]}"
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 2; }
 done
+# Built once, before the X server starts, so that runs at several sizes side by side build in
+# turn and none of them times a build.
+mkdir -p "$root/build"
+flock "$root/build/.play-through.lock" "$root/play" --build-only
+
 # shellcheck source=scripts/play_hand.sh
 source "$root/scripts/play_hand.sh"
 # shellcheck source=scripts/play_game.sh
@@ -69,15 +75,17 @@ run_start=$SECONDS
 
 # ======================================================================= the first start
 start_game 1
-sleep 8
+# The first start's panels are laid out by the window's shape, not stretched with the stage, so
+# their buttons are found by their colours: the keypad's blue keys, whose middle is the 5, and the
+# green OK; then the green Play.
+wait_for 60 on_age_gate
 shot age-gate
-tap 423 398 # 5: a child
-tap 878 592 1.5
+tap_colour "${keypad_box[@]}" "${keypad_blue[@]}" # 5: a child
+tap_colour "${ok_box[@]}" 47 168 109 1.5
+wait_for 10 on_child_panel
 shot child
-# Play, green, below the picture of the pet; the page is laid out by the window's shape.
-play_y=$(find_down 640 450 760 47 168 109)
-tap 640 $((${play_y:-600} + 30)) # Play
-sleep 15
+tap_colour "${ok_box[@]}" 47 168 109 # Play
+wait_for 60 on_start_page
 clear_the_way
 shot start-page
 
@@ -95,29 +103,11 @@ shot deutsch
 # hat by a rewarded advertisement, wears it, and saves the picture.
 tap 640 670 3 # Play
 wait_for 20 on_menu
+shot menu
 for pet in 1 2 3; do
     tap 360 440 2
-    open_card $((pet - 1))
-    care "$pet"
-    shot "photo-$pet-dressing"
-    if ((pet == 1)); then
-        tap 1190 280 2
-        shot hats
-        tap 989 210 9 # the second hat, padlocked
-        shot reward
-        tap 640 678 2.5
-        tap 989 210 1.5
-        shot unlocked-hat
-    fi
-    tap 990 698 4 # Show
-    clear_the_way
-    shot "photo-$pet-show"
-    if ((pet == 1)); then
-        tap 1125 568 3 # Save
-        shot save-note
-        # The game's note of where the picture went holds the game until its OK is clicked.
-        tap 640 318 1
-        shot saved
+    if open_card $((pet - 1)) && care "$pet"; then
+        dress_photo "$pet" || true
     fi
     to_menu
 done
@@ -125,21 +115,21 @@ done
 # The salons: three pets each, every grooming step.
 for pet in 1 2 3; do
     tap 360 440 2
-    open_card $((3 + pet)) # the second salon's pets follow the photo game's four
-    groom 2 "$pet"
+    # The second salon's pets follow the photo game's four.
+    if open_card $((3 + pet)); then groom 2 "$pet" || true; fi
     to_menu
 done
 for pet in 1 2 3; do
     tap 360 440 2
-    open_card $((13 + pet)) # and the third salon's the second's ten
-    groom 3 "$pet"
+    # And the third salon's the second's ten.
+    if open_card $((13 + pet)); then groom 3 "$pet" || true; fi
     to_menu
 done
 
 # A level of the hotel.
 tap 915 440 2
 shot hotel
-play_hotel_level || echo "the hotel's first level was not won" >&2
+play_hotel_level || finding hotel 1-2 level "the first level was not won"
 shot hotel-won
 tap 490 560 3 # Next level
 to_menu
