@@ -13,6 +13,8 @@ namespace pawkeep {
 namespace {
 
 constexpr int kMessageLines = 5;
+// Before the leave dialog, which the back key would open over this one.
+constexpr int kKeyPriority = 200;
 
 } // namespace
 
@@ -32,6 +34,36 @@ NNetworkDialog::NNetworkDialog() : MovieClip("NNetworkDialogMc") {
     }
     translate("text_label", "IDS_TR_NETWORK_CONNECTION_FAILED", kMessageLines);
     translate("okBtn.ok_label", "IDS_TR_OK", 1);
+}
+
+// A tap elsewhere is a tap on what lies there: the dialog makes way before the tap is answered,
+// so that a tap that opens the dialog again finds it gone.
+void NNetworkDialog::watchThePlayer() {
+    Stage& stage = runtime().stage();
+    stage.addEventListener(MouseEvent::MOUSE_DOWN, this,
+                           [this](MouseEvent& press) {
+                               const auto* target = press.target<DisplayObject>();
+                               pressedElsewhere_ =
+                                   target != this && (target == nullptr || !contains(*target));
+                           },
+                           {.capture = true});
+    stage.addEventListener(MouseEvent::MOUSE_UP, this,
+                           [this] {
+                               if (pressedElsewhere_) {
+                                   NNetwork::INS().closeDialog();
+                               }
+                           },
+                           {.capture = true});
+    runtime().addEventListener(KeyboardEvent::KEY_DOWN, this, &NNetworkDialog::onKey,
+                               {.priority = kKeyPriority});
+}
+
+void NNetworkDialog::onKey(KeyboardEvent& key) {
+    if (key.key() == Key::back) {
+        key.preventDefault();
+        key.stopImmediatePropagation();
+        NNetwork::INS().closeDialog();
+    }
 }
 
 void NNetworkDialog::translate(std::string_view field, std::string_view key, int mostLines) {
@@ -58,6 +90,7 @@ void NNetwork::showDialog() {
     trace(std::to_string(Stage::kWidth) + " " + std::to_string(std::lround(bounds.width)));
     trace(std::to_string(std::lround(dialog->x())));
     dialog_ = runtime().stage().addChild(dialog);
+    dialog->watchThePlayer();
 }
 
 void NNetwork::closeDialog() {

@@ -31,13 +31,21 @@ private:
     TextTable& table_;
 };
 
-/// Says that the network connection failed. A press on either button removes it.
+/// Says that the network connection failed. A press on either button removes it, and so do the
+/// back key and a tap elsewhere, which then goes on to what it was on: the dialog stays over
+/// nothing that the player has gone on to.
 class NNetworkDialog : public MovieClip {
 public:
     NNetworkDialog();
 
+    /// Listens on the stage and for the keys, from the next press on.
+    void watchThePlayer();
+
 private:
     void translate(std::string_view field, std::string_view key, int mostLines);
+    void onKey(KeyboardEvent& key);
+
+    bool pressedElsewhere_ = false;
 };
 
 /// The holder of the no-network dialog.
@@ -48,6 +56,7 @@ public:
     /// Opens a new dialog in the middle of the stage, in place of one that is still open.
     void showDialog();
     void closeDialog();
+    bool isOpen() const { return static_cast<bool>(dialog_); }
 
 private:
     Handle<NNetworkDialog> dialog_;

@@ -49,6 +49,11 @@ void SwatTarget::die() {
     }
 }
 
+bool SwatTarget::alive() const {
+    const MovieClip* body = find("mc");
+    return body == nullptr || body->currentFrame() == 1;
+}
+
 SpotContainer::SpotContainer(const ClipArt& art) : MovieClip(art) {
     addFrameScript(1, [this] { setMouseEnabled(false); });
 }

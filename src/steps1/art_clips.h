@@ -33,6 +33,7 @@ class SwatTarget : public MovieClip {
 public:
     explicit SwatTarget(const ClipArt& art);
     void die();
+    bool alive() const;
 };
 
 /// The bath's spot container: it lets the pointer pass, but its spots take it.

@@ -27,6 +27,10 @@ private:
     void callOK1(std::string_view item);
     void countDrop();
     void pointAtAWaitingItem();
+    void ringWhatIsLeft();
+    void letThePestsDodge();
+    void dodge(MovieClip& pest, double away);
+    void beckonWithTheTool();
 
     /// The host's hint button `tishi`.
     Handle<DisplayObject> tishiBtn_;
@@ -35,6 +39,8 @@ private:
     Handle<MovieClip> tishiMC_;
     TimerId hintTimer_ = 0;
     Owner hint_;
+    /// The pests' dodging before the swatter is taken, and the swatter's beckoning.
+    Owner dodging_;
 };
 
 /// The bath: lather, rinse, blow-dry, brush, pick the burrs, clip, wipe, and the laugh.

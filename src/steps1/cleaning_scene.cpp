@@ -1,4 +1,6 @@
+#include "runtime/motion/tweens.h"
 #include "runtime/time/timer.h"
+#include "steps1/art_clips.h"
 #include "steps1/care_scenes.h"
 #include "webgame/music_controller.h"
 
@@ -9,6 +11,16 @@ constexpr int kLitter = 8;
 constexpr int kToys = 5;
 constexpr int kFinishedMs = 300;
 constexpr int kLastFrame = 9;
+constexpr const char* kPests[] = {"hita", "hitb"};
+// A pest tapped before the swatter is taken darts up and aside, and comes back.
+constexpr double kDodgeAwayX = 46;
+constexpr double kDodgeUpY = -38;
+constexpr double kDodgeOutSeconds = 0.12;
+constexpr double kDodgeBackSeconds = 0.3;
+// The swatter waggles at the same tap, to say what to take.
+constexpr double kBeckonDegrees = 14;
+constexpr double kBeckonSeconds = 0.12;
+constexpr double kSettleSeconds = 0.5;
 
 std::vector<std::string> targets(int count) {
     std::vector<std::string> names;
@@ -22,7 +34,8 @@ std::vector<std::string> targets(int count) {
 } // namespace
 
 CleaningScene::CleaningScene(const ClipArt& art)
-    : CareScene(art, {.barScale = 40, .byChance = false}, {"Chui", "Ca", "Ca3", "Dong", "Paipai"}) {
+    : CareScene(art, {.barScale = 40, .byChance = false},
+                {"Chui", "Ca", "Ca3", "Dong", "Paipai", "Buzz"}) {
     script({
         {1,
          [this] {
@@ -45,10 +58,14 @@ CleaningScene::CleaningScene(const ClipArt& art)
          [this] {
              endHint();
              onGoToTimeline("aa");
+             letThePestsDodge();
          }},
         {8,
          [this] {
              endHint();
+             for (const char* pest : kPests) {
+                 child(pest).removeEventListeners(&dodging_);
+             }
              lv1235();
          }},
         {kLastFrame,
@@ -110,6 +127,46 @@ void CleaningScene::pointAtAWaitingItem() {
     hand->setVisible(false);
 }
 
+// Until the swatter is taken a tap on a pest cannot swat it: it is answered all the same.
+void CleaningScene::letThePestsDodge() {
+    double away = kDodgeAwayX;
+    for (const char* name : kPests) {
+        MovieClip& pest = child(name);
+        pest.addEventListener(MouseEvent::MOUSE_DOWN, &dodging_,
+                              [this, &pest, away] { dodge(pest, away); });
+        away = -away;
+    }
+}
+
+void CleaningScene::dodge(MovieClip& pest, double away) {
+    playAfresh("Buzz");
+    beckonWithTheTool();
+    if (isTweening(pest)) {
+        return;
+    }
+    const Point home = pest.position();
+    tweenTo(&dodging_, pest, kDodgeOutSeconds,
+            {.x = home.x + away,
+             .y = home.y + kDodgeUpY,
+             .ease = ease::quadOut,
+             .onComplete = [this, &pest, home] {
+                 tweenTo(&dodging_, pest, kDodgeBackSeconds,
+                         {.x = home.x, .y = home.y, .ease = ease::sineInOut});
+             }});
+}
+
+void CleaningScene::beckonWithTheTool() {
+    MovieClip* tool = find("aa");
+    if (tool == nullptr || isTweening(*tool)) {
+        return;
+    }
+    tweenTo(&dodging_, *tool, kBeckonSeconds,
+            {.rotation = kBeckonDegrees, .onComplete = [this, tool] {
+                 tweenTo(&dodging_, *tool, kSettleSeconds,
+                         {.rotation = 0, .ease = ease::elasticOut});
+             }});
+}
+
 void CleaningScene::setUpHint() {
     Sprite* host = parent();
     tishiBtn_ = host != nullptr ? host->find<DisplayObject>("tishi") : nullptr;
@@ -129,12 +186,26 @@ void CleaningScene::onTishi() {
     tishiMC_ = find("tishi");
     if (tishiMC_) {
         tishiMC_->gotoAndStop(2);
+        ringWhatIsLeft();
     }
     clearTimer(hintTimer_);
     hintTimer_ = setTimeout(&hint_, tishiTime, [this] {
         hintTimer_ = 0;
         showTishi();
     });
+}
+
+// A ring named `ring` and a letter rings the target `hit` and that letter: once that one is done,
+// there is nothing there to show.
+void CleaningScene::ringWhatIsLeft() {
+    for (const Ref<DisplayObject>& shape : tishiMC_->children()) {
+        const std::string& name = shape->name();
+        if (!name.starts_with("ring")) {
+            continue;
+        }
+        const auto* pest = find<SwatTarget>("hit" + name.substr(4));
+        shape->setVisible(pest != nullptr && pest->alive());
+    }
 }
 
 void CleaningScene::showTishi() {
@@ -160,6 +231,7 @@ void CleaningScene::endHint() {
 void CleaningScene::removeTishi() {
     clearTimer(hintTimer_);
     hint_.disown();
+    dodging_.disown();
 }
 
 void CleaningScene::distory() {

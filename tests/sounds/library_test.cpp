@@ -27,7 +27,7 @@ const std::set<std::string> kOneShots{
     "pop",    "bub",    "camera", "loveSound", "musicBeat", "sponge", "towel",  "brush",
     "nail",   "Jinde",  "Yes",    "Dian",      "Dog",       "Cat",    "Xiao",   "Do",
     "Dianji", "Quxiao", "DianJi", "Xiao1",     "Xiao2",     "Jia",    "Paipai", "Ca",
-    "Ca2",    "Ca3",    "Pen",    "Chui",      "Shua",      "Dong",   "padlock"};
+    "Ca2",    "Ca3",    "Pen",    "Chui",      "Shua",      "Dong",   "padlock", "Buzz"};
 
 struct Sound {
     std::string header;

@@ -1,10 +1,12 @@
 #include "photo_walkthrough.h"
 #include "runtime/input/pointer.h"
 #include "runtime/render/renderer.h"
+#include "runtime/sound/sound_mixer.h"
 #include "steps1/game_main1.h"
 #include "steps1/photo_main.h"
 #include "support/journeys.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace pawkeep::test {
@@ -143,12 +145,62 @@ TEST_F(CareRoutines, TheHintShowsWhereToActOnEveryFrameFromTheToysOn) {
         EXPECT_EQ(shown->currentFrame(), 2) << "frame " << frame;
         EXPECT_GT(shown->stageBounds().width, 0) << "frame " << frame;
         game.keepPicture("photo_hint_" + std::to_string(frame));
+        if (frame == 9) {
+            const DisplayObject& next = main.child<DisplayObject>("nextBtn");
+            for (int bob = 0; bob < 24; ++bob) {
+                EXPECT_FALSE(shown->stageBounds().intersects(next.stageBounds())) << "bob " << bob;
+                game.frames(1);
+            }
+        }
         game.wait(3100);
         EXPECT_TRUE(hint.visible()) << "frame " << frame;
         EXPECT_TRUE(skip.visible()) << "frame " << frame;
         if (frame < 9) {
             doTask(game);
         }
+    }
+}
+
+// Before the swatter is taken a pest cannot be swatted, but a tap on it is answered every time: it
+// darts away with a buzz and comes back, and the swatter waggles.
+TEST_F(CareRoutines, APestTappedBeforeTheSwatterIsTakenDodgesWithABuzz) {
+    for (int task = 1; task <= 6; ++task) {
+        doTask(game);
+    }
+    MovieClip& room = scene();
+    ASSERT_EQ(room.currentFrame(), 7);
+    for (const char* name : {"hita", "hitb", "hita"}) {
+        MovieClip& pest = room.child(name);
+        const Point home = pest.position();
+        game.tap(pest);
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("Buzz")) << name;
+        EXPECT_NE(pest.position(), home) << name;
+        EXPECT_NE(room.child("aa").rotation(), 0) << name;
+        game.wait(1000);
+        EXPECT_EQ(pest.position(), home) << name;
+        EXPECT_EQ(room.child("aa").rotation(), 0) << name;
+    }
+    EXPECT_EQ(scene().currentFrame(), 7);
+}
+
+// Once one pest is swatted, the hint rings only the one that is left, and adds no arrow to the
+// one that each pest has.
+TEST_F(CareRoutines, TheSwattingHintRingsOnlyThePestLeft) {
+    for (int task = 1; task <= 7; ++task) {
+        doTask(game);
+    }
+    MovieClip& room = scene();
+    ASSERT_EQ(room.currentFrame(), 8);
+    game.tap(room.child("hita"));
+    game.wait(1500);
+    game.tap(photoMain(game).child<DisplayObject>("tishi"));
+    const MovieClip& hint = room.child("tishi");
+    ASSERT_EQ(hint.currentFrame(), 2);
+    EXPECT_FALSE(hint.child<DisplayObject>("ringa").visible());
+    EXPECT_TRUE(hint.child<DisplayObject>("ringb").visible());
+    for (const Ref<DisplayObject>& shape : hint.children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(shape.get());
+        EXPECT_FALSE(clip != nullptr && clip->symbolName() == "UiHintArrow");
     }
 }
 

@@ -261,6 +261,51 @@ TEST(Dressing, OfflineEveryTapOnAPadlockIsAnsweredWhileTheDialogIsUp) {
     }
 }
 
+// The dialog stays clear of the item page, and over nothing that the player has gone on to: the
+// back key takes it away and opens no leave dialog over it, and a tap elsewhere takes it away and
+// is still answered, so that Show shows the pet alone, and Exit leaves behind the one that More
+// games opened.
+TEST(Dressing, OfflineTheDialogGivesWayToWhatThePlayerDoesNext) {
+    TestGame game({.offline = true});
+    launchToStartPage(game);
+    skipToDressing(game, 1);
+    openCategory(game, 1);
+    const auto openDialog = [&] {
+        game.tap(photoMain(game).child("panel1.panel1.c2"));
+        ASSERT_TRUE(game.waitUntil([&] { return game.seen("noNetwork") != nullptr; }, 1000));
+        game.wait(500);
+    };
+    openDialog();
+    // It hides none of the page's items and stacks no close button on the panel's.
+    const auto& dialog = dynamic_cast<const Sprite&>(*game.seen("noNetwork"));
+    const Sprite& panel = photoMain(game).child("panel1");
+    for (int item = 1; item <= 6; ++item) {
+        const Rect bounds =
+            panel.child<DisplayObject>("panel1.c" + std::to_string(item)).stageBounds();
+        EXPECT_FALSE(dialog.stageBounds().intersects(bounds)) << "item " << item;
+    }
+    EXPECT_FALSE(dialog.child<DisplayObject>("closeBtn")
+                     .stageBounds()
+                     .intersects(panel.child<DisplayObject>("close_bt").stageBounds()));
+
+    game.runtime().keyPress(Key::back);
+    game.frames(2);
+    EXPECT_EQ(game.seen("noNetwork"), nullptr);
+    EXPECT_EQ(game.seen("leaveui"), nullptr) << "the back key went on to the leave dialog";
+
+    openDialog();
+    game.tap("showBtn");
+    EXPECT_EQ(game.seen("noNetwork"), nullptr);
+    EXPECT_EQ(photoMain(game).currentFrame(), 6);
+    game.keepPicture("photo_show_offline");
+
+    game.tap("btnMore");
+    ASSERT_TRUE(game.waitUntil([&] { return game.seen("noNetwork") != nullptr; }, 1000));
+    game.tap("btnExit");
+    EXPECT_TRUE(game.waitUntil([&] { return game.seen("bgClip") == nullptr; }, 1000));
+    EXPECT_EQ(game.seen("noNetwork"), nullptr);
+}
+
 TEST(Dressing, ARewardedUnlockFreesOneCategoryForGood) {
     const TemporaryFolder folder;
     {
