@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace pawkeep {
 namespace {
@@ -203,6 +205,126 @@ TEST(StillFrames, ThePanelOverAStillShadeMayLeaveOnlyOnceWhatIsBehindItIsDrawn) 
     }
     screen.popup->removeChild(screen.above("panel"));
     EXPECT_TRUE(screen.drawnRight());
+}
+
+/// The shaded screen drawn as the window draws it, where what lies under a still shade stands
+/// still.
+struct WindowShadedScreen : ShadedScreen {
+    /// Draws frames until a run of them draws nothing, giving the raster threads time: a frame
+    /// can draw nothing while a raster is still being made. False if no such run comes.
+    bool settleInWindow() {
+        constexpr int kStillFrames = 10;
+        for (int frame = 0, still = 0; frame < 300; ++frame) {
+            game.frames(1);
+            still = renderer.render().empty() ? still + 1 : 0;
+            if (still == kStillFrames) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        return false;
+    }
+
+    /// Settles the room, brings the popup, and has the ball under the shade move twice: behind
+    /// the panel, in the frame that holds what lies under the shade, and then into sight, which
+    /// draws nothing.
+    void freeze() {
+        popup->removeFromParent();
+        ASSERT_TRUE(settleInWindow());
+        game.stage().addChild(popup);
+        ASSERT_TRUE(settleInWindow());
+        part("ball").setPosition(frozenBall);
+        game.frames(1);
+        renderer.render();
+        part("ball").setPosition(100, 100);
+        game.frames(1);
+        ASSERT_THAT(renderer.render(), testing::IsEmpty()) << "what lies under the shade moved";
+    }
+
+    /// The stage as drawn anew, with what lies under the shade as it stood when it was held.
+    Raster frozenStage() {
+        MovieClip& ball = part("ball");
+        const Point now = ball.position();
+        ball.setPosition(frozenBall);
+        Raster expected = drawStage();
+        ball.setPosition(now);
+        return expected;
+    }
+
+    Point frozenBall{480, 380};
+};
+
+// A change above the shade that a frame failed to see would leave the popup as it was.
+TEST(StillFrames, InTheWindowEveryKindOfChangeAboveAStillShadeShowsOverWhatStandsStillUnderIt) {
+    using Screen = WindowShadedScreen;
+    const std::vector<std::pair<const char*, std::function<void(Screen&)>>> changes{
+        {"a move", [](Screen& s) { s.above("badge").setY(200); }},
+        {"a turn", [](Screen& s) { s.above("badge").setRotation(20); }},
+        {"opacity", [](Screen& s) { s.above("panel").setAlpha(0.5); }},
+        {"hiding", [](Screen& s) { s.above("panel").setVisible(false); }},
+        {"a tint", [](Screen& s) { s.above("badge").setTint(Color::rgb(0xff0000)); }},
+        {"a child added above",
+         [](Screen& s) {
+             s.popup->addChild(make<Shape>(Rect{500, 300, 90, 90}, Color::rgb(0x00aa00)));
+         }},
+        {"a child removed", [](Screen& s) { s.popup->removeChild(s.above("badge")); }},
+        {"a child lowered under the panel",
+         [](Screen& s) { s.popup->setChildIndex(s.above("badge"), 1); }},
+        {"a drawing replaced",
+         [](Screen& s) {
+             s.above("badge").child<Shape>("").setDrawable(
+                 drawableOf(Figure{.box = {0, 0, 80, 80}, .fill = Color::rgb(0x112233)}));
+         }},
+        {"a filter",
+         [](Screen& s) {
+             s.above("badge").setFilters(
+                 {Filter{.color = Color::rgb(0x000000), .blurX = 8, .blurY = 8, .strength = 2}});
+         }},
+        {"a new popup over the first",
+         [](Screen& s) {
+             s.game.stage().addChild(make<Shape>(Rect{100, 100, 200, 80}, Color::rgb(0x8800ff)));
+         }},
+    };
+    for (const auto& [kind, change] : changes) {
+        Screen screen;
+        screen.freeze();
+        const Raster before = screen.renderer.picture();
+        change(screen);
+        ASSERT_TRUE(screen.settleInWindow()) << kind;
+        EXPECT_FALSE(screen.renderer.picture() == before) << kind << " shows nothing";
+        EXPECT_TRUE(screen.renderer.picture() == screen.frozenStage()) << kind;
+    }
+}
+
+// Once the shade changes or goes, or a picture to keep is wanted, the picture is current again:
+// what moved under the shade meanwhile shows where it now is.
+TEST(StillFrames, InTheWindowWhatStoodStillUnderAShadeIsCurrentOnceTheShadeChangesOrGoes) {
+    using Screen = WindowShadedScreen;
+    const std::vector<std::pair<const char*, std::function<void(Screen&)>>> changes{
+        {"the shade lighter", [](Screen& s) { s.above("shade").setAlpha(0.5); }},
+        {"the shade of another colour",
+         [](Screen& s) {
+             s.above("shade").child<Shape>("").setDrawable(
+                 drawableOf(Figure{.box = {0, 0, 1280, 768}, .fill = Color::rgb(0x203080, 0.5)}));
+         }},
+        {"the shade hidden", [](Screen& s) { s.above("shade").setVisible(false); }},
+        {"the shade smaller", [](Screen& s) { s.above("shade").setScaleX(0.5); }},
+        {"the popup taken down", [](Screen& s) { s.popup->removeFromParent(); }},
+        {"the popup hidden", [](Screen& s) { s.popup->setVisible(false); }},
+        {"the popup moved", [](Screen& s) { s.popup->setX(40); }},
+    };
+    for (const auto& [kind, change] : changes) {
+        Screen screen;
+        screen.freeze();
+        change(screen);
+        ASSERT_TRUE(screen.settleInWindow()) << kind;
+        EXPECT_TRUE(screen.renderer.picture() == drawStage()) << kind;
+    }
+    Screen screen;
+    screen.freeze();
+    screen.game.frames(1);
+    screen.renderer.renderSharp();
+    EXPECT_TRUE(screen.renderer.picture() == drawStage()) << "a picture to keep";
 }
 
 } // namespace

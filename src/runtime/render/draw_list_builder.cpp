@@ -50,6 +50,108 @@ DrawListBuilder::DrawListBuilder(int width, int height)
       maker_(cache_, {toScreen_.a, toScreen_.d}) {}
 
 DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, bool sharp) {
+    begin(frame, sharp);
+    held_.reset();
+    stage_ = &stage;
+    sources_.clear();
+    DrawList list;
+    building_ = &list;
+    add(stage, {toScreen_, screen_}, list);
+    building_ = nullptr;
+    finish();
+    return list;
+}
+
+bool DrawListBuilder::holdUnder(const DrawList& list, std::size_t index) {
+    held_.reset();
+    if (list.size() != sources_.size() || index >= list.size() ||
+        sources_[index]->drawable() == nullptr || sources_[index] == stage_) {
+        return false;
+    }
+    Held held;
+    const DisplayObject* object = sources_[index];
+    for (; object != nullptr && object != stage_; object = object->parent()) {
+        held.path.push_back(object->weak_from_this());
+    }
+    if (object == nullptr) {
+        return false;
+    }
+    held.path.push_back(object->weak_from_this());
+    std::ranges::reverse(held.path);
+    held.fingerprint = list[index].fingerprint;
+    held_ = std::move(held);
+    return true;
+}
+
+std::optional<DrawList> DrawListBuilder::buildAbove(std::int64_t frame) {
+    std::vector<std::shared_ptr<const DisplayObject>> path;
+    for (const std::weak_ptr<const DisplayObject>& each : held_->path) {
+        path.push_back(each.lock());
+        if (path.back() == nullptr ||
+            (path.size() > 1 && path.back()->parent() != path[path.size() - 2].get())) {
+            held_.reset();
+            return std::nullopt;
+        }
+    }
+    begin(frame, false);
+    const std::optional<std::vector<DrawState>> states = heldStates(path);
+    DrawList own;
+    if (states) {
+        add(*path.back(), states->back(), own);
+    }
+    if (own.size() != 1 || own.front().fingerprint != held_->fingerprint) {
+        held_.reset();
+        finish();
+        return std::nullopt;
+    }
+    // Whatever is drawn after the held object, the nearest first, as a whole build would.
+    DrawList list;
+    for (std::size_t level = path.size() - 1; level-- > 0;) {
+        const Sprite& holder = *path[level]->asSprite();
+        const auto& children = holder.children();
+        const auto after = children.begin() + holder.getChildIndex(*path[level + 1]) + 1;
+        for (auto child = after; child != children.end(); ++child) {
+            add(**child, (*states)[level], list);
+        }
+    }
+    finish();
+    return list;
+}
+
+void DrawListBuilder::noteSource(const DisplayObject& object, const DrawList& list) {
+    if (&list == building_) {
+        sources_.push_back(&object);
+    }
+}
+
+std::optional<std::vector<DrawState>>
+DrawListBuilder::heldStates(const std::vector<std::shared_ptr<const DisplayObject>>& path) {
+    std::vector<DrawState> states;
+    DrawState state{toScreen_, screen_};
+    for (std::size_t level = 0; level + 1 < path.size(); ++level) {
+        const DisplayObject& object = *path[level];
+        state.alpha *= std::clamp(object.alpha(), 0.0, 1.0);
+        // Drawn as a group, what is held would be drawn within it.
+        const DisplayObject* mask = object.mask();
+        if (!object.visible() || object.isMask() || state.alpha < kFaintest ||
+            !object.filters().empty() || (mask != nullptr && !isPlainBox(*mask))) {
+            return std::nullopt;
+        }
+        state.matrix = state.matrix * object.matrix();
+        state.tint = state.tint * object.tint();
+        if (const auto* clip = dynamic_cast<const MovieClip*>(&object)) {
+            clips_.emplace_back(clip, state);
+        }
+        if (mask != nullptr) {
+            state.clip = state.clip.intersection(
+                mask->boundsUnder(toScreen_ * mask->stageMatrix()).nearestPixels());
+        }
+        states.push_back(state);
+    }
+    return states;
+}
+
+void DrawListBuilder::begin(std::int64_t frame, bool sharp) {
     ++builds_;
     shapes_.startOrdered();
     frame_ = frame;
@@ -57,8 +159,9 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     settled_ = true;
     lastGroups_ = std::exchange(groups_, {});
     cache_.collectFinished();
-    DrawList list;
-    add(stage, {toScreen_, screen_}, list);
+}
+
+void DrawListBuilder::finish() {
     cache_.fillOrders();
     // Only once the frame's own rasters are made, so that what is ahead never delays them.
     for (const auto& [clip, state] : std::exchange(clips_, {})) {
@@ -70,7 +173,6 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     lastGroups_.clear();
     std::erase_if(motions_,
                   [this](const auto& entry) { return entry.second.lastBuild != builds_; });
-    return list;
 }
 
 bool DrawListBuilder::wouldRepeat(bool sharp) const {
@@ -117,6 +219,7 @@ void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& s
         // A resampled picture is drawn from its own raster once it rests and that is made.
         settled_ = settled_ && !(item && item->resampled);
         if (item && !item->area.empty()) {
+            noteSource(object, list);
             list.push_back(std::move(*item));
         }
     }
@@ -149,6 +252,7 @@ void DrawListBuilder::addGroup(const DisplayObject& object, const DisplayObject*
     groups_[key] = kept != lastGroups_.end()
                        ? kept->second
                        : compose(content, mask != nullptr ? &maskItems : nullptr, filters, area);
+    noteSource(object, list);
     list.push_back({.area = area.intersection(state.clip),
                     .sheet = groups_[key],
                     .matrix = Matrix::translation(area.x, area.y),

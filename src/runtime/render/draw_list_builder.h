@@ -21,6 +21,16 @@ public:
     /// What a frame that is not built still owes: the shapes of the last one are started.
     void skip() { shapes_.startOrdered(); }
 
+    /// From now on builds only what lies above the object that drew the last list's item at
+    /// `index` (`list` being that list), which stands for all that lies under it. False, and
+    /// nothing held, when that item is not one object's own drawing on the stage.
+    bool holdUnder(const DrawList& list, std::size_t index);
+    /// While one is held: what lies above it, or nothing once it draws otherwise than when it was
+    /// held, or stands elsewhere, and the hold is let go.
+    std::optional<DrawList> buildAbove(std::int64_t frame);
+    bool holding() const { return held_.has_value(); }
+    void letGo() { held_.reset(); }
+
     RasterCache& cache() { return cache_; }
 
 private:
@@ -31,6 +41,19 @@ private:
         std::uint64_t lastBuild = 0;
     };
     using Groups = std::unordered_map<std::uint64_t, std::shared_ptr<const Sheet>>;
+    /// An object that stands for all that is drawn under it, from the stage down to it.
+    struct Held {
+        std::vector<std::weak_ptr<const DisplayObject>> path;
+        std::uint64_t fingerprint = 0;
+    };
+
+    void begin(std::int64_t frame, bool sharp);
+    void finish();
+    /// Notes which object drew the item about to be added to a whole frame's list.
+    void noteSource(const DisplayObject& object, const DrawList& list);
+    /// The state each object of the held path gives its children, but for the last's.
+    std::optional<std::vector<DrawState>>
+    heldStates(const std::vector<std::shared_ptr<const DisplayObject>>& path);
 
     void add(const DisplayObject& object, DrawState state, DrawList& list);
     void addContent(const DisplayObject& object, const DrawState& state, DrawList& list);
@@ -51,6 +74,11 @@ private:
     std::unordered_map<const DisplayObject*, Motion> motions_;
     Groups groups_;
     Groups lastGroups_;
+    /// The list being built, and the object that drew each of its items.
+    const DrawList* building_ = nullptr;
+    std::vector<const DisplayObject*> sources_;
+    const DisplayObject* stage_ = nullptr;
+    std::optional<Held> held_;
     std::uint64_t builds_ = 0;
     std::int64_t frame_ = 0;
     bool sharp_ = false;

@@ -8,6 +8,7 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace pawkeep {
@@ -33,7 +34,18 @@ struct Renderer::State {
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
     std::vector<PixelRect> render(bool sharp) {
-        if (shown && builder.wouldRepeat(sharp)) {
+        const bool wasHeld = builder.holding();
+        if (wasHeld) {
+            if (std::optional<DrawList> above =
+                    sharp ? std::nullopt : builder.buildAbove(runtime().frameCount())) {
+                return renderAbove(std::move(*above));
+            }
+            // The shade has changed or gone, or a picture to keep is wanted: all of it is
+            // built again, and drawn where it differs from what stood still.
+            builder.letGo();
+            shade.letGo();
+        }
+        if (shown && !wasHeld && builder.wouldRepeat(sharp)) {
             builder.skip();
             return {};
         }
@@ -42,7 +54,26 @@ struct Renderer::State {
         std::vector<PixelRect> changed = changedSince(list, held);
         drawInBands(held ? held->items : list, picture, changed, kGround, crew);
         shown = std::move(list);
+        // In the window, what lies under a still shade stands still from now on, as it is in the
+        // held picture, and only what lies above the shade is built: the child waits for that.
+        if (held && !sharp && builder.holdUnder(*shown, held->shade)) {
+            shade.freeze(kGround, crew);
+            heldItems = held->shade + 1;
+        }
         shownHeld = held ? std::optional(std::move(held->items)) : std::nullopt;
+        builder.cache().trim();
+        return changed;
+    }
+
+    // `shown` stays what the picture shows, item by item, to compare with once the hold goes.
+    std::vector<PixelRect> renderAbove(DrawList above) {
+        DrawList items = shade.over(above);
+        std::vector<PixelRect> changed = changedAreas(*shownHeld, items);
+        drawInBands(items, picture, changed, kGround, crew);
+        shown->resize(heldItems);
+        shown->insert(shown->end(), std::make_move_iterator(above.begin()),
+                      std::make_move_iterator(above.end()));
+        shownHeld = std::move(items);
         builder.cache().trim();
         return changed;
     }
@@ -76,6 +107,9 @@ struct Renderer::State {
     std::optional<DrawList> shown;
     /// What was drawn in place of `shown`, when a shade was held.
     std::optional<DrawList> shownHeld;
+    /// While what lies under the shade stands still: how many of `shown`'s items it is, the
+    /// shade last.
+    std::size_t heldItems = 0;
     WorkCrew crew;
 };
 

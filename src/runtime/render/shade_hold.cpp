@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pawkeep {
 namespace {
@@ -56,7 +57,7 @@ std::optional<ShadeHold::Frame> ShadeHold::hold(const DrawList& list, std::optio
     }
     const std::uint64_t shadeKey = list[*shade].fingerprint;
     const auto above = list.begin() + static_cast<std::ptrdiff_t>(*shade) + 1;
-    Frame frame;
+    Frame frame{.shade = *shade};
     if (held_ && held_->shade == shadeKey) {
         frame.caughtUp = catchUp({list.begin(), above}, {above, list.end()}, ground, crew);
     } else if (seen_ == shadeKey) {
@@ -67,13 +68,31 @@ std::optional<ShadeHold::Frame> ShadeHold::hold(const DrawList& list, std::optio
         seen_ = shadeKey;
         return std::nullopt;
     }
-    frame.items.reserve(static_cast<std::size_t>(list.end() - above) + 1);
-    frame.items.push_back({.area = screen_,
-                           .sheet = held_->picture,
-                           .matrix = Matrix::translation(screen_.x, screen_.y),
-                           .fingerprint = held_->fingerprint});
-    frame.items.insert(frame.items.end(), above, list.end());
+    frame.items = over({above, list.end()});
     return frame;
+}
+
+void ShadeHold::freeze(std::optional<Color> ground, WorkCrew& crew) {
+    std::vector<PixelRect> stale;
+    for (const Stale& each : std::exchange(held_->stale, {})) {
+        stale.push_back(each.area);
+    }
+    if (!stale.empty()) {
+        drawInBands(held_->under, held_->picture->pixels, stale, ground, crew);
+    }
+}
+
+DrawList ShadeHold::over(DrawList above) const {
+    above.insert(above.begin(), {.area = screen_,
+                                 .sheet = held_->picture,
+                                 .matrix = Matrix::translation(screen_.x, screen_.y),
+                                 .fingerprint = held_->fingerprint});
+    return above;
+}
+
+void ShadeHold::letGo() {
+    held_.reset();
+    seen_.reset();
 }
 
 // The topmost item over the whole screen, if it is a colour through which something shows. A

@@ -23,10 +23,20 @@ public:
         /// Where the held picture was brought up to date, to be drawn anew beside the parts
         /// whose items changed.
         std::vector<PixelRect> caughtUp;
+        /// The shade's place in the frame's list.
+        std::size_t shade = 0;
     };
 
     /// Nothing until the same shade is in two frames' lists.
     std::optional<Frame> hold(const DrawList& list, std::optional<Color> ground, WorkCrew& crew);
+
+    /// Brings what is behind the times up to date, and from then on the held picture is no longer
+    /// caught up: what lies under the shade stands as it is now, as in the list of the last
+    /// frame. Only while one is held.
+    void freeze(std::optional<Color> ground, WorkCrew& crew);
+    /// A frame's list with the held picture in place of the shade and all below it.
+    DrawList over(DrawList above) const;
+    void letGo();
 
 private:
     /// A part of the held picture that is behind the times, and what hid it when last looked at.
