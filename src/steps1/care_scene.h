@@ -119,6 +119,11 @@ private:
     void onRub();
     bool rubPatch(DisplayObject& patch);
     void updateRubBar();
+    /// The layer's tip `t<layer>`, where the art has one, points at a patch that is left.
+    void armRubTip(std::string_view layerName);
+    void moveRubTip();
+    Point patchPoint(const DisplayObject& patch) const;
+    bool patchDone(const DisplayObject& patch) const;
 
     // Scrubbing.
     void onScrub();
@@ -147,6 +152,9 @@ private:
     Handle<DisplayObject> fadeIn_;
     Handle<DisplayObject> fadeOut_;
     std::vector<Handle<DisplayObject>> patches_;
+    Handle<DisplayObject> rubTip_;
+    Handle<DisplayObject> rubTipPatch_;
+    Point rubTipOffset_;
 
     int scrubFrom_ = 0;
     int scrubTo_ = 0;
