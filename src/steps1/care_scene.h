@@ -62,7 +62,8 @@ protected:
     /// Taps the spots of the container `conter` with the follower.
     void on245();
 
-    /// Taps each target `hit<letter>` once.
+    /// Taps each target `hit<letter>` once: a click or a stroke over it with the button held, or
+    /// with `isMove` any move over it.
     void lv6(std::string_view letters, bool isT, double timeN, std::string_view souj,
              bool isMove = false);
 
