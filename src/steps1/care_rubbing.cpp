@@ -57,7 +57,52 @@ void CareScene::onlv23545(double cx, double cy, double s, std::string_view hitna
     }
     total_ = static_cast<int>(patches_.size());
     done_ = 0;
+    armRubTip(hitname);
     updateRubBar();
+}
+
+// The layer's tip stands where the art puts it, by the first patch, and keeps that offset from
+// the patch that it points at.
+void CareScene::armRubTip(std::string_view layerName) {
+    rubTip_ = find<DisplayObject>("t" + std::string(layerName));
+    rubTipPatch_ = nullptr;
+    if (!rubTip_ || patches_.empty() || !patches_.front()) {
+        return;
+    }
+    rubTipPatch_ = patches_.front();
+    rubTipOffset_ =
+        rubTip_->parent()->localToGlobal(rubTip_->position()) - patchPoint(*rubTipPatch_);
+    rubTip_->setVisible(true);
+}
+
+Point CareScene::patchPoint(const DisplayObject& patch) const {
+    return layerAt_ + patch.position();
+}
+
+bool CareScene::patchDone(const DisplayObject& patch) const {
+    return isMose == 1 ? patch.alpha() >= 1 : !patch.visible();
+}
+
+// Once the patch that the tip points at is done, the tip moves on to the nearest one left.
+void CareScene::moveRubTip() {
+    if (!rubTip_ || (rubTipPatch_ && !patchDone(*rubTipPatch_))) {
+        return;
+    }
+    const Point from = rubTipPatch_ ? patchPoint(*rubTipPatch_) : Point{};
+    Handle<DisplayObject> nearest;
+    for (const Handle<DisplayObject>& patch : patches_) {
+        if (patch && !patchDone(*patch) &&
+            (!nearest ||
+             distance(from, patchPoint(*patch)) < distance(from, patchPoint(*nearest)))) {
+            nearest = patch;
+        }
+    }
+    rubTipPatch_ = nearest;
+    if (!nearest) {
+        rubTip_->setVisible(false);
+        return;
+    }
+    rubTip_->setPosition(rubTip_->parent()->globalToLocal(patchPoint(*nearest) + rubTipOffset_));
 }
 
 void CareScene::onRub() {
@@ -75,7 +120,11 @@ void CareScene::onRub() {
         if (!MusicController::getInstance().isActive(sound_)) {
             playOnce(sound_);
         }
-        if (rubPatch(*patch) && done_ >= total_) {
+        const bool finished = rubPatch(*patch);
+        if (finished) {
+            moveRubTip();
+        }
+        if (finished && done_ >= total_) {
             stopFollowing(*gensui);
             gensui->setVisible(false);
             routine_.disown();

@@ -62,7 +62,8 @@ protected:
     /// Taps the spots of the container `conter` with the follower.
     void on245();
 
-    /// Taps each target `hit<letter>` once.
+    /// Taps each target `hit<letter>` once: a click or a stroke over it with the button held, or
+    /// with `isMove` any move over it.
     void lv6(std::string_view letters, bool isT, double timeN, std::string_view souj,
              bool isMove = false);
 
@@ -119,6 +120,11 @@ private:
     void onRub();
     bool rubPatch(DisplayObject& patch);
     void updateRubBar();
+    /// The layer's tip `t<layer>`, where the art has one, points at a patch that is left.
+    void armRubTip(std::string_view layerName);
+    void moveRubTip();
+    Point patchPoint(const DisplayObject& patch) const;
+    bool patchDone(const DisplayObject& patch) const;
 
     // Scrubbing.
     void onScrub();
@@ -147,6 +153,9 @@ private:
     Handle<DisplayObject> fadeIn_;
     Handle<DisplayObject> fadeOut_;
     std::vector<Handle<DisplayObject>> patches_;
+    Handle<DisplayObject> rubTip_;
+    Handle<DisplayObject> rubTipPatch_;
+    Point rubTipOffset_;
 
     int scrubFrom_ = 0;
     int scrubTo_ = 0;

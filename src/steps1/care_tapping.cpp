@@ -63,8 +63,7 @@ void CareScene::lv6(std::string_view letters, bool isT, double timeN, std::strin
         target.setButtonMode(true);
         joinChildren(target);
         target.gotoAndStop(1);
-        const char* type = isMove ? MouseEvent::MOUSE_MOVE : MouseEvent::CLICK;
-        target.addEventListener(type, &routine_, [this, &target, &gensui, isT, timeN, sound] {
+        const auto tapped = [this, &target, &gensui, isT, timeN, sound] {
             if (gensui.mouseEnabled()) {
                 return;
             }
@@ -94,7 +93,18 @@ void CareScene::lv6(std::string_view letters, bool isT, double timeN, std::strin
                     playOnAfter(kTapPlayOnMs);
                 }
             });
-        });
+        };
+        if (isMove) {
+            target.addEventListener(MouseEvent::MOUSE_MOVE, &routine_, tapped);
+        } else {
+            target.addEventListener(MouseEvent::CLICK, &routine_, tapped);
+            // A stroke with the button held, or a finger drawn over it, is a tap to a child too.
+            target.addEventListener(MouseEvent::MOUSE_MOVE, &routine_, [tapped] {
+                if (runtime().pointer().isDown()) {
+                    tapped();
+                }
+            });
+        }
     }
     follow(gensui, true);
     done_ = 0;

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pawkeep::test {
 namespace {
 
@@ -377,6 +379,102 @@ TEST_F(CareRoutines, ACatHasFiveBurrs) {
     for (const char* spot : {"hita", "hitb", "hitc", "hitd", "hite"}) {
         EXPECT_EQ(spots.child(spot).currentFrame(), 2) << spot;
     }
+}
+
+/// The scene's arrow that can be seen, where it has one.
+const DisplayObject* arrowOf(const MovieClip& scene) {
+    for (const Ref<DisplayObject>& child : scene.children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        if (clip != nullptr && clip->symbolName() == "UiHintArrow" && clip->visible()) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+Point stagePointOf(const DisplayObject& object) {
+    return object.parent()->localToGlobal(object.position());
+}
+
+// Lathering, rinsing and drying, the arrow stands straight over a patch that is still to be done,
+// also once the patches that it first pointed at are done.
+TEST_F(CareRoutines, TheRubbingArrowPointsAtAPatchStillLeft) {
+    struct Rub {
+        int frame;
+        const char* layer;
+    };
+    constexpr int kFirstPatches = 6;
+    constexpr double kHighest = 80;
+    skipScene();
+    for (const Rub rub : {Rub{2, "mc2"}, Rub{4, "mc2"}, Rub{6, "mc4"}}) {
+        SCOPED_TRACE(rub.layer + std::string(" at frame ") + std::to_string(rub.frame));
+        while (scene().currentFrame() < rub.frame) {
+            doTask(game);
+        }
+        MovieClip& bath = scene();
+        ASSERT_EQ(bath.currentFrame(), rub.frame);
+        const MovieClip& layer = bath.child(rub.layer);
+        const auto left = [&](const DisplayObject& patch) {
+            return rub.frame == 2 ? patch.alpha() < 1 : patch.visible();
+        };
+        const auto aimedAtOneLeft = [&] {
+            const DisplayObject* arrow = arrowOf(bath);
+            if (arrow == nullptr) {
+                return false;
+            }
+            const Point at = stagePointOf(*arrow);
+            return std::ranges::any_of(layer.children(), [&](const Ref<DisplayObject>& patch) {
+                const Point under = stagePointOf(*patch);
+                return left(*patch) && std::abs(under.x - at.x) < 1 && under.y > at.y &&
+                       under.y - at.y < kHighest;
+            });
+        };
+        EXPECT_TRUE(aimedAtOneLeft()) << "at the start";
+        // The first patches done, with the tool's working end, as a child rubbing from the top.
+        const DisplayObject& probe = bath.child<DisplayObject>("gensui.hit");
+        for (int index = 0; index < kFirstPatches; ++index) {
+            const DisplayObject& patch = *layer.children()[index];
+            const Point reach = game.runtime().pointer().position() - probe.stageBounds().center();
+            for (int move = 0; left(patch) && move < 200; ++move) {
+                game.move(stagePointOf(patch) + reach + Point{move % 2 == 0 ? -8.0 : 8.0, 0});
+                game.frames(1);
+            }
+        }
+        ASSERT_FALSE(bath.isPlaying());
+        EXPECT_TRUE(aimedAtOneLeft()) << "after the first patches";
+        doTask(game);
+    }
+}
+
+// The scissors cut a tuft at a tap, and at a stroke over it with the button held or a finger
+// drawn across it; moved over it without a press, they cut nothing.
+TEST_F(CareRoutines, TheScissorsCutATuftAtATapOrAStroke) {
+    skipScene();
+    while (scene().currentFrame() < 88) {
+        doTask(game);
+    }
+    MovieClip& bath = scene();
+    ASSERT_EQ(bath.currentFrame(), 88);
+    const MovieClip& stroked = bath.child("hitb");
+    const MovieClip& tapped = bath.child("hitc");
+    const Point across = stroked.stageBounds().center();
+    const Point before = across + Point{-200, 60};
+    const Point after = across + Point{0, 200};
+    game.glide(before, across, 6);
+    game.glide(across, after, 6);
+    EXPECT_EQ(stroked.currentFrame(), 1) << "cut without a press";
+
+    game.press(before);
+    game.glide(before, across, 6);
+    game.glide(across, after, 6);
+    game.release(after);
+    game.wait(200);
+    EXPECT_EQ(stroked.currentFrame(), 2) << "a stroke cut nothing";
+    EXPECT_FALSE(bath.child<DisplayObject>("thitb").visible());
+
+    game.tap(tapped.stageBounds().center());
+    game.wait(200);
+    EXPECT_EQ(tapped.currentFrame(), 2) << "a tap cut nothing";
 }
 
 TEST(PhotoGame, TheFirstScreenIsTheCleaningWithThePetOfThePicker) {

@@ -149,7 +149,10 @@ void workTargets(TestGame& game, const MovieClip& scene) {
             continue;
         }
         const Point centre = centreOf(*target);
-        if (target->hasEventListener(MouseEvent::MOUSE_MOVE)) {
+        // A target that takes a tap may take a stroke too, but a tap is what it asks for.
+        const bool tapped = target->hasEventListener(MouseEvent::CLICK) ||
+                            target->hasEventListener(MouseEvent::MOUSE_DOWN);
+        if (!tapped) {
             circle(game, centre, 18, 12);
         } else {
             // One tap a round, and no longer than a tool's stroke, so that the last one is seen
