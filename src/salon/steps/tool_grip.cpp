@@ -2,6 +2,7 @@
 
 #include "runtime/input/pointer.h"
 #include "runtime/runtime.h"
+#include "salon/btn_more_game.h"
 #include "webgame/cursor_manager.h"
 #include "webgame/mouse_hide_help.h"
 
@@ -9,6 +10,19 @@
 
 namespace pawkeep {
 namespace {
+
+/// Whether a More games button stands beside the tool, on the screen that it is used on.
+bool moreGamesBeside(const DisplayObject& tool) {
+    for (const Sprite* holder = tool.parent(); holder != nullptr; holder = holder->parent()) {
+        for (const Ref<DisplayObject>& child : holder->children()) {
+            if (child->visible() &&
+                (child->name() == "btnMoreGame" || dynamic_cast<BtnMoreGame*>(child.get()))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 Rect stageDrawingOf(const std::vector<const DisplayObject*>& layers) {
     Rect drawn = layers.front()->stageBounds();
@@ -21,12 +35,14 @@ Rect stageDrawingOf(const std::vector<const DisplayObject*>& layers) {
 } // namespace
 
 ToolReach::ToolReach(const DisplayObject& tool)
-    : ToolReach(tool.parent(), tool.getBounds(*tool.parent()), tool.position()) {}
+    : ToolReach(tool.parent(), tool.getBounds(*tool.parent()), tool.position(),
+                moreGamesBeside(tool)) {}
 
 ToolReach::ToolReach(const std::vector<const DisplayObject*>& layers)
-    : ToolReach(nullptr, stageDrawingOf(layers), layers.front()->localToGlobal({0, 0})) {}
+    : ToolReach(nullptr, stageDrawingOf(layers), layers.front()->localToGlobal({0, 0}),
+                moreGamesBeside(*layers.front())) {}
 
-ToolReach::ToolReach(const Sprite* parent, Rect drawn, Point origin) {
+ToolReach::ToolReach(const Sprite* parent, Rect drawn, Point origin, bool moreGames) {
     const auto local = [parent](Point onStage) {
         return parent != nullptr ? parent->globalToLocal(onStage) : onStage;
     };
@@ -44,9 +60,10 @@ ToolReach::ToolReach(const Sprite* parent, Rect drawn, Point origin) {
     leftCornerEnd_ = leftCorner.x + left;
     rightCornerStart_ = rightCorner.x - right;
     belowCorners_ = leftCorner.y + up;
-    const Point moreGames = local({kMoreGamesWidth, Stage::kHeight - kCornerButtons});
-    moreGamesEnd_ = moreGames.x + left;
-    aboveMoreGames_ = moreGames.y - down;
+    const Point moreGamesAt = local({kMoreGamesWidth, Stage::kHeight - kCornerButtons});
+    moreGamesEnd_ = moreGamesAt.x + left;
+    // Where no More games stands, the bottom-left corner is the stage's like the rest.
+    aboveMoreGames_ = moreGames ? moreGamesAt.y - down : onStage_.bottom();
 }
 
 Point ToolReach::keep(Point wanted) const {

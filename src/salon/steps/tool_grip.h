@@ -10,7 +10,8 @@ namespace pawkeep {
 class MouseHideHelp;
 
 /// Where a tool that hangs on the pointer may stand: its drawing stays wholly on the stage and
-/// clear of the buttons in the stage's top corners and of More games in the bottom-left one.
+/// clear of the buttons in the stage's top corners and of More games, where the screen has it, in
+/// the bottom-left one.
 /// Elsewhere it follows the finger to the stage's edges, and between the top corners up to the
 /// stage's top, so it still reaches the top of the pet.
 class ToolReach {
@@ -33,8 +34,8 @@ public:
 
 private:
     /// `drawn` is the tool's drawing, with its origin at `origin`, in `parent`'s coordinates, or
-    /// in the stage's when there is no parent.
-    ToolReach(const Sprite* parent, Rect drawn, Point origin);
+    /// in the stage's when there is no parent; `moreGames` when More games stands beside it.
+    ToolReach(const Sprite* parent, Rect drawn, Point origin, bool moreGames);
 
     /// Where the origin may go while the drawing stays on the stage.
     Rect onStage_;
