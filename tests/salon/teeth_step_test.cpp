@@ -69,34 +69,48 @@ TEST(TeethStep, OneScrubClearsEverySpotUnderItAndASpotCleanFromTheStartNeverCoun
     }
 }
 
-// A child's quick stroke along a row of teeth scrubs every spot that the brush's head passes
-// over, though a scrub comes only every third frame.
-TEST(TeethStep, OneQuickStrokeAlongARowScrubsEverySpotTheHeadPassesOver) {
+// A child's stroke along a row of teeth scrubs every spot that the brush's head passes over,
+// though a scrub comes only every third frame: a quick one, and a slow one that covers less than
+// the brisk distance in any one frame (200 a second, a slow hand on a full screen). A crawl
+// scrubs nothing past the brush's first jump from where it stood.
+TEST(TeethStep, AStrokeAlongARowScrubsEverySpotTheHeadPassesOverUnlessItCrawls) {
+    struct Stroke {
+        double perFrame;
+        bool scrubs;
+    };
     for (const Salon* salon : {&salon2(), &salon3()}) {
-        SCOPED_TRACE(salon->number);
-        TestGame game;
-        GroomingScreen screen(game, *salon, SalonScreen::teeth);
-        // The upper row: the spots that lie as high as the first one.
-        std::vector<MovieClip*> row;
-        const double rowY = dirtOf(screen).front()->stageBounds().center().y;
-        for (MovieClip* spot : dirtOf(screen)) {
-            if (std::abs(spot->stageBounds().center().y - rowY) < 20) {
-                row.push_back(spot);
+        for (const Stroke stroke : {Stroke{30, true}, Stroke{7, true}, Stroke{2, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "salon " << salon->number << ", " << stroke.perFrame << " a frame");
+            TestGame game;
+            GroomingScreen screen(game, *salon, SalonScreen::teeth);
+            // The upper row: the spots that lie as high as the first one.
+            std::vector<MovieClip*> row;
+            const double rowY = dirtOf(screen).front()->stageBounds().center().y;
+            for (MovieClip* spot : dirtOf(screen)) {
+                if (std::abs(spot->stageBounds().center().y - rowY) < 20) {
+                    row.push_back(spot);
+                }
             }
-        }
-        ASSERT_GE(row.size(), 4U);
-        const double from = row.front()->stageBounds().x - 40;
-        const double to = row.back()->stageBounds().right() + 40;
-        // 30 a frame: 900 a second.
-        game.move({from, rowY});
-        game.press({from, rowY});
-        for (double x = from; x <= to; x += 30) {
-            game.move({x, rowY});
-            game.frames(1);
-        }
-        game.release({to, rowY});
-        for (const MovieClip* spot : row) {
-            EXPECT_LE(spot->alpha(), 0) << "a spot at " << spot->stageBounds().center().x;
+            ASSERT_GE(row.size(), 4U);
+            const double from = row.front()->stageBounds().x - 40;
+            const double to = row.back()->stageBounds().right() + 40;
+            game.move({from, rowY});
+            game.press({from, rowY});
+            for (double x = from; x <= to; x += stroke.perFrame) {
+                game.move({x, rowY});
+                game.frames(1);
+            }
+            game.release({to, rowY});
+            if (stroke.scrubs) {
+                for (const MovieClip* spot : row) {
+                    EXPECT_LE(spot->alpha(), 0) << "a spot at " << spot->stageBounds().center().x;
+                }
+            } else {
+                EXPECT_LE(std::ranges::count_if(
+                              row, [](const MovieClip* spot) { return spot->alpha() <= 0; }),
+                          1);
+            }
         }
     }
 }

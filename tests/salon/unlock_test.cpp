@@ -151,20 +151,30 @@ TEST_P(UnlockTest, ARewardFreesTheCategoryOfTheTappedItem) {
 }
 
 // Until a category is chosen, the page shows a picture of each with an arrow to its button: the
-// picture and its arrow open that category too.
+// picture, also in its middle where its drawing may be open (the earmuffs), and its arrow open
+// that category too.
 TEST_P(UnlockTest, ThePicturesOfTheWaitingPageOpenTheirCategories) {
-    TestGame game;
-    SalonController& controller = openSalon(game, GetParam().salon, 2);
-    while (controller.currentStep() + 1 < controller.salon().dressFrame()) {
-        controller._nextGame();
+    struct Tap {
+        int category;
+        bool onArrow;
+    };
+    for (const Tap tap : {Tap{1, false}, Tap{2, false}, Tap{3, false}, Tap{2, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "category " << tap.category << (tap.onArrow ? ", arrow" : ", picture"));
+        TestGame game;
+        SalonController& controller = openSalon(game, GetParam().salon, 2);
+        while (controller.currentStep() + 1 < controller.salon().dressFrame()) {
+            controller._nextGame();
+        }
+        game.wait(2000);
+        MovieClip& page = mainOf(controller).child("panel1.panel1");
+        ASSERT_EQ(page.currentFrame(), controller.salon().wardrobe.waitingFrame);
+        const auto& invitation = page.child<Sprite>("k" + std::to_string(tap.category));
+        const DisplayObject& arrow = *invitation.childrenOf<MovieClip>().back();
+        game.tap(tap.onArrow ? arrow.stageBounds().center() : invitation.localToGlobal({0, 0}));
+        game.wait(1200);
+        EXPECT_EQ(page.currentFrame(), tap.category);
     }
-    game.wait(2000);
-    MovieClip& page = mainOf(controller).child("panel1.panel1");
-    ASSERT_EQ(page.currentFrame(), controller.salon().wardrobe.waitingFrame);
-    const DisplayObject& arrow = page.child<Sprite>("k2").getChildAt(1);
-    game.tap(arrow.stageBounds().center());
-    game.wait(1200);
-    EXPECT_EQ(page.currentFrame(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSalons, UnlockTest,

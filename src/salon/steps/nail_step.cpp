@@ -2,6 +2,7 @@
 
 #include "runtime/input/pointer.h"
 #include "runtime/runtime.h"
+#include "salon/steps/tool_grip.h"
 #include "salon/tools/pet_marks.h"
 #include "webgame/data_vo.h"
 #include "webgame/music_controller.h"
@@ -65,6 +66,18 @@ void NailStep::followPointer() {
     const double facing = layers_[0]->x() > 0 ? 1 : -1;
     for (const Handle<MovieClip>& layer : layers_) {
         layer->setScaleX(facing);
+    }
+    // Facing as it now does, the clipper stays on the stage and off the corners' buttons.
+    std::vector<const DisplayObject*> clipper;
+    for (const Handle<MovieClip>& layer : layers_) {
+        clipper.push_back(layer.get());
+    }
+    const Point onStage = paw_->localToGlobal(target);
+    const Point kept = ToolReach(clipper).keep(onStage);
+    if (kept != onStage) {
+        for (const Handle<MovieClip>& layer : layers_) {
+            layer->setPosition(paw_->globalToLocal(kept));
+        }
     }
 }
 

@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace pawkeep {
 namespace {
 
+/// A stroke is brisk when the brush covers more than this within `kBriskFrames` frames.
 constexpr double kBriskMove = 10;
+/// Frames over which a stroke's way is measured, so a slow but steady stroke scrubs as well: at
+/// 30 frames a second a child's hand covers less than `kBriskMove` in one frame.
+constexpr std::size_t kBriskFrames = 4;
 
 double roundedToHundredths(double value) {
     return std::round(value * 100) / 100;
@@ -62,7 +67,7 @@ void TeethStep::foam(Point onStage) {
 void TeethStep::stroke() {
     const Point move = toothBrush_->position() - remembered_;
     remembered_ = toothBrush_->position();
-    if (move.x * move.x + move.y * move.y > kBriskMove * kBriskMove) {
+    if (briskStroke(std::hypot(move.x, move.y))) {
         energy_ = kEnergy;
     }
     if (energy_ > 0) {
@@ -75,6 +80,23 @@ void TeethStep::stroke() {
         strokes_ = 0;
         scrub();
     }
+}
+
+bool TeethStep::briskStroke(double moved) {
+    if (moved <= 0) {
+        recentMoves_.clear();
+        return false;
+    }
+    recentMoves_.push_back(moved);
+    if (recentMoves_.size() > kBriskFrames) {
+        recentMoves_.pop_front();
+    }
+    if (std::accumulate(recentMoves_.begin(), recentMoves_.end(), 0.0) <= kBriskMove) {
+        return false;
+    }
+    // The way counted here gives this energy; the next brisk stroke is measured afresh.
+    recentMoves_.clear();
+    return true;
 }
 
 void TeethStep::scrub() {

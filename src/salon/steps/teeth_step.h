@@ -3,6 +3,8 @@
 #include "salon/salon.h"
 #include "salon/steps/tool_step.h"
 
+#include <deque>
+
 namespace pawkeep {
 
 /// Tooth brushing on a close-up of the pet's head: foam gathers wherever the brush touches the
@@ -24,6 +26,8 @@ protected:
 private:
     void foam(Point onStage);
     void stroke();
+    /// Counts this frame's move towards the stroke under way; true when the stroke is brisk.
+    bool briskStroke(double moved);
     void scrub();
     bool clean() const;
 
@@ -34,6 +38,8 @@ private:
     Handle<MovieClip> toothBrush_;
     std::vector<Handle<DisplayObject>> dirt_;
     Point remembered_;
+    /// The brush's moves over the last few overlapping frames, oldest first.
+    std::deque<double> recentMoves_;
     int energy_ = 0;
     int strokes_ = 0;
 };

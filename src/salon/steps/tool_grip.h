@@ -10,21 +10,33 @@ namespace pawkeep {
 class MouseHideHelp;
 
 /// Where a tool that hangs on the pointer may stand: its drawing stays wholly on the stage and
-/// clear of the buttons in the stage's top corners. Below the corners it follows the finger to the
-/// stage's edges, and between them up to the stage's top, so it still reaches the top of the pet.
+/// clear of the buttons in the stage's top corners and of More games, where the screen has it, in
+/// the bottom-left one.
+/// Elsewhere it follows the finger to the stage's edges, and between the top corners up to the
+/// stage's top, so it still reaches the top of the pet.
 class ToolReach {
 public:
-    /// The top corners' buttons stand within this of each top corner of the stage.
+    /// The corners' buttons stand within this of each top corner, and More games as high above
+    /// the bottom-left corner.
     static constexpr double kCornerButtons = 140;
+    /// More games, with its caption, stands within this of the stage's left edge.
+    static constexpr double kMoreGamesWidth = 250;
 
     /// Measures the tool as it stands, unturned, in its parent.
     explicit ToolReach(const DisplayObject& tool);
+    /// Measures a tool made of layers that stand together, as they stand now, turned or not, on
+    /// the stage: `keep` then takes and gives stage points.
+    explicit ToolReach(const std::vector<const DisplayObject*>& layers);
 
     /// Where the tool's origin goes when the pointer would put it at `wanted`, both in the tool's
     /// parent's coordinates.
     Point keep(Point wanted) const;
 
 private:
+    /// `drawn` is the tool's drawing, with its origin at `origin`, in `parent`'s coordinates, or
+    /// in the stage's when there is no parent; `moreGames` when More games stands beside it.
+    ToolReach(const Sprite* parent, Rect drawn, Point origin, bool moreGames);
+
     /// Where the origin may go while the drawing stays on the stage.
     Rect onStage_;
     /// Left of this, or right of the next, the drawing would cover a corner's buttons unless the
@@ -32,6 +44,9 @@ private:
     double leftCornerEnd_ = 0;
     double rightCornerStart_ = 0;
     double belowCorners_ = 0;
+    /// Left of `moreGamesEnd_` and below `aboveMoreGames_`, the drawing would cover More games.
+    double moreGamesEnd_ = 0;
+    double aboveMoreGames_ = 0;
 };
 
 /// How a step holds its tool: it hangs on the pointer by its origin, within the tool's reach, and
