@@ -1,6 +1,7 @@
 #include "nnetwork/n_network.h"
 
 #include "platform/network_info.h"
+#include "runtime/display/sprite.h"
 #include "runtime/display/stage.h"
 #include "runtime/runtime.h"
 #include "runtime/text/text_field.h"
@@ -15,6 +16,42 @@ namespace {
 constexpr int kMessageLines = 5;
 // Before the leave dialog, which the back key would open over this one.
 constexpr int kKeyPriority = 200;
+// How far a step moves the dialog aside, in stage pixels, while it looks for a clear place.
+constexpr double kSideStep = 10;
+
+// Whether anything pressable and in sight lies under the area, so that the dialog would hide it.
+bool hidesAPressable(const DisplayObject& object, const Rect& area) {
+    if (!object.visible()) {
+        return false;
+    }
+    if (object.buttonMode() && object.stageBounds().intersects(area)) {
+        return true;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    if (sprite == nullptr) {
+        return false;
+    }
+    for (const Ref<DisplayObject>& child : sprite->children()) {
+        if (hidesAPressable(*child, area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The dialog's left edge: the middle of the stage, or the nearest place along its row that hides
+// nothing the player may press (a dressing screen's padlocks), else the middle.
+double clearLeft(const Stage& stage, double width, double top, double height) {
+    const double middle = (Stage::kWidth - width) / 2;
+    for (double shift = 0; shift <= middle; shift += kSideStep) {
+        for (const double left : {middle + shift, middle - shift}) {
+            if (!hidesAPressable(stage, {left, top, width, height})) {
+                return left;
+            }
+        }
+    }
+    return middle;
+}
 
 } // namespace
 
@@ -85,8 +122,9 @@ void NNetwork::showDialog() {
     closeDialog();
     const Ref<NNetworkDialog> dialog = make<NNetworkDialog>();
     const Rect bounds = dialog->localBounds();
-    dialog->setPosition((Stage::kWidth - bounds.width) / 2 - bounds.x,
-                        (Stage::kHeight - bounds.height) / 2 - bounds.y);
+    const double top = (Stage::kHeight - bounds.height) / 2;
+    const double left = clearLeft(runtime().stage(), bounds.width, top, bounds.height);
+    dialog->setPosition(left - bounds.x, top - bounds.y);
     trace(std::to_string(Stage::kWidth) + " " + std::to_string(std::lround(bounds.width)));
     trace(std::to_string(std::lround(dialog->x())));
     dialog_ = runtime().stage().addChild(dialog);

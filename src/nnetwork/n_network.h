@@ -53,7 +53,8 @@ class NNetwork {
 public:
     static NNetwork& INS();
 
-    /// Opens a new dialog in the middle of the stage, in place of one that is still open.
+    /// Opens a new dialog in the middle of the stage, or as near it as hides nothing pressable, in
+    /// place of one that is still open.
     void showDialog();
     void closeDialog();
     bool isOpen() const { return static_cast<bool>(dialog_); }

@@ -1,3 +1,4 @@
+#include "runtime/display/stage.h"
 #include "runtime/storage/store.h"
 #include "salon_fixture.h"
 #include "support/sample_ads.h"
@@ -130,6 +131,34 @@ TEST_P(UnlockTest, AnswersEveryTapOnAPadlockThatNoAdvertisementCanOpenWithAShake
             }
         }
     }
+}
+
+// Offline the first tap brings the no-network dialog, which must leave every padlock in sight
+// within reach: each further tap shakes its own padlock with a sound.
+TEST_P(UnlockTest, OfflineTheNoNetworkDialogHidesNoPadlock) {
+    TestGame game({.offline = true});
+    MovieClip& page = openPage(game, 2);
+    game.tap(page.child("c2"));
+    game.wait(1000);
+    ASSERT_NE(game.seen("noNetwork"), nullptr);
+    // The rows beside the dialog; those further down lie under the panel's edge.
+    const double lowest = game.seen("noNetwork")->stageBounds().bottom();
+    int tapped = 0;
+    for (int item = 2; item <= GetParam().items; item += 2) {
+        const std::string name = "c" + std::to_string(item);
+        const Rect bounds = page.child(name).stageBounds();
+        if (bounds.bottom() > lowest) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(game.seen("noNetwork")->stageBounds().intersects(bounds));
+        game.tap(page.child(name));
+        EXPECT_GT(page.child(name + ".lock").currentFrame(), 1);
+        EXPECT_THAT(game.runtime().sounds().sounding(), testing::Contains("padlock"));
+        game.wait(1000);
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 3);
 }
 
 // The player may tap a locked item while its page slides away for the next category.
