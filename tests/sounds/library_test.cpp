@@ -24,9 +24,9 @@ const std::string kMusic = "BgMusic";
 const std::set<std::string> kLoops{kMusic,  "shower", "dryer", "Xizao",
                                    "Paobu", "Chi",    "Yeti",  "He"};
 const std::set<std::string> kOneShots{
-    "pop",    "bub",    "camera", "loveSound", "musicBeat", "sponge", "towel",  "brush",
-    "nail",   "Jinde",  "Yes",    "Dian",      "Dog",       "Cat",    "Xiao",   "Do",
-    "Dianji", "Quxiao", "DianJi", "Xiao1",     "Xiao2",     "Jia",    "Paipai", "Ca",
+    "pop",    "bub",    "camera", "loveSound", "musicBeat", "sponge", "towel",   "brush",
+    "nail",   "Jinde",  "Yes",    "Dian",      "Dog",       "Cat",    "Xiao",    "Do",
+    "Dianji", "Quxiao", "DianJi", "Xiao1",     "Xiao2",     "Jia",    "Paipai",  "Ca",
     "Ca2",    "Ca3",    "Pen",    "Chui",      "Shua",      "Dong",   "padlock", "Buzz"};
 
 struct Sound {

@@ -11,7 +11,7 @@ namespace {
 // What the care scenes can set sounding.
 const std::vector<std::string> kSceneSounds{"Ca",   "Ca2", "Ca3",   "Pen",    "Chui",
                                             "Shua", "Jia", "Dong",  "Paipai", "Chi",
-                                            "Yeti", "He",  "Xiao1", "Xiao2", "Buzz"};
+                                            "Yeti", "He",  "Xiao1", "Xiao2",  "Buzz"};
 
 struct Leaving {
     int step;
