@@ -49,8 +49,9 @@ std::shared_ptr<const Sheet> RasterCache::order(std::uint64_t key, const RasterO
 
 void RasterCache::fillOrders() {
     std::vector<Entry*> unpacking = std::exchange(unpacking_, {});
-    std::ranges::sort(unpacking);
-    unpacking.erase(std::ranges::unique(unpacking).begin(), unpacking.end());
+    // The plain algorithms: clang's reading of the ranges ones fails on this library.
+    std::sort(unpacking.begin(), unpacking.end());
+    unpacking.erase(std::unique(unpacking.begin(), unpacking.end()), unpacking.end());
     onAllCores(unpacking.size(), [&](std::size_t index) {
         Entry& entry = *unpacking[index];
         entry.sheet->pixels = entry.packed->unpacked();
