@@ -73,6 +73,22 @@ struct Change {
     std::function<void(StillScreen&)> make;
 };
 
+// Each change, made on a still screen set up afresh, is drawn as a whole redraw would draw it.
+void expectEachShows(const std::vector<Change>& changes,
+                     const std::function<void(StillScreen&)>& setUp = {}) {
+    for (const Change& change : changes) {
+        StillScreen screen;
+        if (setUp) {
+            setUp(screen);
+        }
+        ASSERT_TRUE(screen.settle()) << change.kind;
+        const Raster before = screen.renderer.picture();
+        change.make(screen);
+        EXPECT_TRUE(screen.drawnRight()) << change.kind;
+        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
+    }
+}
+
 // A still frame draws nothing, so a change that the display list fails to count would leave the
 // screen as it was.
 TEST(StillFrames, AFrameAfterAStillOneShowsEveryKindOfChange) {
@@ -111,14 +127,7 @@ TEST(StillFrames, AFrameAfterAStillOneShowsEveryKindOfChange) {
          [](StillScreen& s) { s.room->child<TextField>("label").setTextFormat({.size = 20}); }},
         {"a mask given", [](StillScreen& s) { s.part("pet").setMask(&s.part("window")); }},
     };
-    for (const Change& change : changes) {
-        StillScreen screen;
-        ASSERT_TRUE(screen.settle()) << change.kind;
-        const Raster before = screen.renderer.picture();
-        change.make(screen);
-        EXPECT_TRUE(screen.drawnRight()) << change.kind;
-        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
-    }
+    expectEachShows(changes);
 }
 
 TEST(StillFrames, AMaskThatMovesGoesOrIsDestroyedIsShown) {
@@ -128,15 +137,7 @@ TEST(StillFrames, AMaskThatMovesGoesOrIsDestroyedIsShown) {
         {"a mask destroyed", [](StillScreen& s) { s.part("window").removeFromParent(); }},
         {"the masked one destroyed", [](StillScreen& s) { s.part("pet").removeFromParent(); }},
     };
-    for (const Change& change : changes) {
-        StillScreen screen;
-        screen.part("pet").setMask(&screen.part("window"));
-        ASSERT_TRUE(screen.settle()) << change.kind;
-        const Raster before = screen.renderer.picture();
-        change.make(screen);
-        EXPECT_TRUE(screen.drawnRight()) << change.kind;
-        EXPECT_FALSE(screen.renderer.picture() == before) << change.kind << " shows nothing";
-    }
+    expectEachShows(changes, [](StillScreen& s) { s.part("pet").setMask(&s.part("window")); });
 }
 
 TEST(StillFrames, AStillScreenDrawsNothingAndSettingWhatIsSetIsNoChange) {
