@@ -6,6 +6,7 @@
 #include "shell/leave_ui.h"
 #include "startup/startup_host.h"
 #include "webgame/game_host.h"
+#include "webgame/head_shake.h"
 
 namespace pawkeep {
 
@@ -108,7 +109,10 @@ private:
     void startPublisher();
     /// When the network has come back.
     void reconnectPublisher();
-    void velmoraMoreGames();
+    /// False when no list of games is known, so that nothing opens.
+    bool velmoraMoreGames();
+    /// A More games that can open nothing still answers the finger, as a padlock does.
+    void refuseMoreGames(Event* press);
     void orvLeftForStore(Event& event);
     void orvInterstitialsDisplayed(Event& event);
     void orvInterstitialsDismissed(Event& event);
@@ -132,6 +136,7 @@ private:
     /// The player left for a store page from a publisher view.
     bool velMoraOutClick_ = false;
 
+    HeadShake moreGamesShake_;
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;
     int frameLoaded_ = 0;

@@ -1,5 +1,8 @@
 #include "nnetwork/n_network.h"
+#include "runtime/input/pointer.h"
+#include "runtime/runtime.h"
 #include "shell/main.h"
+#include "webgame/music_name_defined.h"
 
 namespace pawkeep {
 namespace {
@@ -38,8 +41,24 @@ void Main::btnLinkHandler(Event* event) {
     }
     if (networkIsDown()) {
         NNetwork::INS().showDialog();
-    } else {
-        velmoraMoreGames();
+    } else if (!velmoraMoreGames()) {
+        refuseMoreGames(event);
+    }
+}
+
+void Main::refuseMoreGames(Event* press) {
+    playSound(MusicNameDefined::LOCKED);
+    // A button that sends no event of its own is the one under the finger.
+    DisplayObject* button = press != nullptr ? press->currentTarget<DisplayObject>() : nullptr;
+    if (button == nullptr) {
+        const Pointer& pointer = runtime().pointer();
+        button = &pointer.targetAt(pointer.position());
+        while (button != nullptr && !button->buttonMode()) {
+            button = button->parent();
+        }
+    }
+    if (button != nullptr) {
+        moreGamesShake_.shake(*button);
     }
 }
 
