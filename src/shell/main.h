@@ -8,6 +8,8 @@
 #include "webgame/game_host.h"
 #include "webgame/head_shake.h"
 
+#include <cstdint>
+
 namespace pawkeep {
 
 class AdBreak;
@@ -137,6 +139,8 @@ private:
     bool velMoraOutClick_ = false;
 
     HeadShake moreGamesShake_;
+    /// The press whose More games was refused last.
+    std::uint64_t refusedPress_ = 0;
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;
     int frameLoaded_ = 0;

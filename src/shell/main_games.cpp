@@ -4,6 +4,8 @@
 #include "shell/main.h"
 #include "webgame/music_name_defined.h"
 
+#include <utility>
+
 namespace pawkeep {
 namespace {
 
@@ -47,15 +49,22 @@ void Main::btnLinkHandler(Event* event) {
 }
 
 void Main::refuseMoreGames(Event* press) {
+    // A caption and its button may both hear the same touch: it is answered once.
+    const Pointer& pointer = runtime().pointer();
+    if (pointer.presses() != 0 &&
+        std::exchange(refusedPress_, pointer.presses()) == pointer.presses()) {
+        return;
+    }
     playSound(MusicNameDefined::LOCKED);
-    // A button that sends no event of its own is the one under the finger.
-    DisplayObject* button = press != nullptr ? press->currentTarget<DisplayObject>() : nullptr;
+    // The whole button shakes, also for a press on its caption; a button that sends no event of
+    // its own is the one under the finger.
+    DisplayObject* heard = press != nullptr ? press->currentTarget<DisplayObject>() : nullptr;
+    DisplayObject* button = heard != nullptr ? heard : &pointer.targetAt(pointer.position());
+    while (button != nullptr && !button->buttonMode()) {
+        button = button->parent();
+    }
     if (button == nullptr) {
-        const Pointer& pointer = runtime().pointer();
-        button = &pointer.targetAt(pointer.position());
-        while (button != nullptr && !button->buttonMode()) {
-            button = button->parent();
-        }
+        button = heard;
     }
     if (button != nullptr) {
         moreGamesShake_.shake(*button);

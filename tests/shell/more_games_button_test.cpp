@@ -18,7 +18,8 @@ struct Screen {
     std::function<DisplayObject&(TestGame&)> open;
 };
 
-DisplayObject& salonMore(TestGame& game, int tile) {
+/// More games on that screen of the salon, or on the first that shows it.
+DisplayObject& salonMore(TestGame& game, int tile, int frame = 0) {
     pickTile(game, tile);
     SalonController* salon = nullptr;
     if (!game.waitUntil(
@@ -30,10 +31,9 @@ DisplayObject& salonMore(TestGame& game, int tile) {
             10000)) {
         throw std::runtime_error("the salon never opened");
     }
-    // On to the first screen that shows it.
     for (MovieClip* more = nullptr;; salon->_nextGame()) {
         more = salon->find("main.btnMoreGame");
-        if (more != nullptr && more->visible()) {
+        if (more != nullptr && more->visible() && salon->child("main").currentFrame() >= frame) {
             game.wait(1600);
             return *more;
         }
@@ -50,6 +50,8 @@ DisplayObject& hotelMore(TestGame& game) {
 TEST(MoreGames, WithNoListKnownATapIsAnsweredLikeAPadlockThatCanDoNothing) {
     const Screen screens[] = {
         {"salon 2", [](TestGame& game) -> DisplayObject& { return salonMore(game, 5); }},
+        {"salon 2, dress-up",
+         [](TestGame& game) -> DisplayObject& { return salonMore(game, 5, 12); }},
         {"salon 3", [](TestGame& game) -> DisplayObject& { return salonMore(game, 15); }},
         {"hotel", hotelMore},
     };
@@ -62,8 +64,9 @@ TEST(MoreGames, WithNoListKnownATapIsAnsweredLikeAPadlockThatCanDoNothing) {
         DisplayObject& more = screen.open(game);
         const double rest = more.x();
         game.tap(game.reach(more));
+        // Once, though a caption and its button may both hear the touch.
         EXPECT_THAT(game.runtime().sounds().sounding(),
-                    testing::Contains(MusicNameDefined::LOCKED));
+                    testing::Contains(MusicNameDefined::LOCKED).Times(1));
         double farthest = 0;
         for (int frame = 0; frame < 30; ++frame) {
             game.frames(1);
