@@ -113,6 +113,7 @@ void HotelScreen::onPlay_init() {
     }
     if (cur_cur_ <= 0) {
         child("fetchHint").setVisible(false);
+        keepWin();
         child("win").gotoAndStop(ResultPanel::kLevelComplete);
         child<PAnimate>("pla").setZtai(PAnimate::kWon);
         return;

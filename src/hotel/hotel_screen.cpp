@@ -8,7 +8,6 @@
 #include "hotel/station_clips.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
-#include "runtime/motion/tweens.h"
 #include "runtime/text/text_field.h"
 #include "webgame/game_host.h"
 #include "webgame/music_controller.h"
@@ -34,9 +33,6 @@ constexpr double kSeeThrough = 0.5;
 constexpr double kFadeStep = 0.25;
 /// The food on the counter, which the child must see past the sitter while a pet asks for it.
 constexpr std::array kFoodStations{"btn0", "btn1", "btn2", "btn3"};
-/// A head shake, as steps of the clip away from where it rests, and the seconds of each step.
-constexpr std::array kShakeSteps{8.0, -8.0, 5.0, 0.0};
-constexpr double kShakeStep = 0.06;
 constexpr const char* kNotNow = "Quxiao";
 
 /// The set-up panel's fields and what set-up writes into them: the walker's unit size, two grid
@@ -48,17 +44,6 @@ struct SetUpField {
 constexpr std::array<SetUpField, 4> kSetUpPanel{
     {{"mass", 1}, {"row", 25}, {"col", 30}, {"num", 20}}};
 constexpr const char* kSetUpDone = "设置完成";
-
-/// The head shake from its step on; each step starts the next when it ends.
-void shakeFrom(const Owner* owner, DisplayObject& clip, double rest, std::size_t step) {
-    if (step == kShakeSteps.size()) {
-        return;
-    }
-    tweenTo(owner, clip, kShakeStep,
-            {.x = rest + kShakeSteps[step],
-             .ease = ease::sineInOut,
-             .onComplete = [owner, &clip, rest, step] { shakeFrom(owner, clip, rest, step + 1); }});
-}
 
 double randomDraw() {
     return runtime().random().next();
@@ -267,14 +252,20 @@ void HotelScreen::setAllisWin() {
     }
 }
 
-void HotelScreen::nextLv() {
-    UIbar& bar = uibar();
+void HotelScreen::keepWin() {
+    // Kept as soon as it is won, so that a game closed on the level-up panel loses nothing and
+    // the menu's copy agrees with the hotel's.
+    const UIbar& bar = uibar();
     HotelRecord record = HotelStore::instance().read();
     record.fenshu = bar.score();
     record.goldNum = bar.Meny();
     ++record.lv;
     HotelStore::instance().save(record);
     gameHost().storeFun1(record.lv, record.goldNum);
+}
+
+void HotelScreen::nextLv() {
+    const HotelRecord record = HotelStore::instance().read();
     distory();
     child("win").gotoAndStop(1);
     if (gameHost().adsSupported() && interstitialBefore(record.lv)) {
@@ -326,10 +317,7 @@ void HotelScreen::UIdistory() {
 
 void HotelScreen::refuse(DisplayObject& tapped) {
     MusicController::getInstance().play(kNotNow, 1);
-    const double rest = restingX_.try_emplace(tapped.name(), tapped.x()).first->second;
-    // A shake under way starts over from where the clip rests.
-    tapped.setX(rest);
-    shakeFrom(this, tapped, rest, 0);
+    headShake_.shake(tapped);
 }
 
 void HotelScreen::onPause() {

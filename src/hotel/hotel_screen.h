@@ -5,6 +5,7 @@
 #include "hotel/rules/player_mode.h"
 #include "runtime/time/timer.h"
 #include "webgame/elastic_btn_helps.h"
+#include "webgame/head_shake.h"
 
 #include <map>
 #include <memory>
@@ -32,7 +33,7 @@ public:
 
     /// Starts the stored level.
     void initGame();
-    /// Stores the level just completed and goes on to the next one.
+    /// Goes on to the level that the win stored.
     void nextLv();
     /// Starts or resumes the clock and the pets' needs.
     void goTime();
@@ -66,6 +67,8 @@ private:
     void onTimer();
     void timeUp();
     void winDay();
+    /// Stores the level just completed, with what it earned, as the next one to play.
+    void keepWin();
     void loseDay();
     void setAllisWin();
     void continuePlayGameSession();
@@ -128,8 +131,7 @@ private:
     int gameOverCount_ = 0;
     /// The clock and the pets' needs; it ends with them.
     std::unique_ptr<Owner> clock_;
-    /// Where each clip that shakes its head stands at rest.
-    std::map<std::string, double> restingX_;
+    HeadShake headShake_;
     ElasticBtnHelps paseHover_;
     ElasticBtnHelps soundHover_;
 };

@@ -28,16 +28,17 @@ void VelMoraHub::onMoreGamesList(const HttpReply& reply) {
     moreGames->newGamesListFromServer(*list);
 }
 
-void VelMoraHub::showMoreGames(DisplayObject& dsp) {
+bool VelMoraHub::showMoreGames(DisplayObject& dsp) {
     if (moreGameListloaded == 0) {
         askForMoreGamesList();
     }
     if (!moreGamesEnable) {
-        return;
+        return false;
     }
     moreGames->show(dsp);
     send(moreAppsImpressionRequest(path(), requestValues(), moreGamesAppList),
          "the more-games impression");
+    return true;
 }
 
 void VelMoraHub::onMoreGamesClick(const GameInfo& game) {

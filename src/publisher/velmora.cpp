@@ -42,10 +42,8 @@ void VelMora::scanInstalledGames(const std::string& appIds, const std::string& a
     state.installedGames().retrieveInstalledGamesFromExternalFilesDir(state.key, appIds, appKeys);
 }
 
-void VelMora::showMoreGamesApp(DisplayObject& dsp) {
-    if (hub().started) {
-        hub().showMoreGames(dsp);
-    }
+bool VelMora::showMoreGamesApp(DisplayObject& dsp) {
+    return hub().started && hub().showMoreGames(dsp);
 }
 
 void VelMora::showInterstitialAds(DisplayObject& dsp, double delayMilSec) {

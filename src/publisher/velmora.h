@@ -44,7 +44,8 @@ public:
     /// Package ids and per-game keys of the maker's games, both joined by ",".
     static void scanInstalledGames(const std::string& appIds, const std::string& appKeys);
 
-    static void showMoreGamesApp(DisplayObject& dsp);
+    /// Opens the more-games screen; false when no list of games is known, and nothing opens.
+    static bool showMoreGamesApp(DisplayObject& dsp);
     static void showInterstitialAds(DisplayObject& dsp, double delayMilSec = 100);
     /// Shows the banner in `parent`, from the set fetched the time before.
     static void show(const BannerGeometry& geometry, Sprite& parent);
@@ -82,7 +83,7 @@ public:
     void start();
     void getAuthHnd();
     void askForMoreGamesList();
-    void showMoreGames(DisplayObject& dsp);
+    bool showMoreGames(DisplayObject& dsp);
     void showInterstitial(DisplayObject& dsp, double delay);
     void requestBannerSet();
     StorageInstalledGames& installedGames();

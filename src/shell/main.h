@@ -6,6 +6,9 @@
 #include "shell/leave_ui.h"
 #include "startup/startup_host.h"
 #include "webgame/game_host.h"
+#include "webgame/head_shake.h"
+
+#include <cstdint>
 
 namespace pawkeep {
 
@@ -108,7 +111,10 @@ private:
     void startPublisher();
     /// When the network has come back.
     void reconnectPublisher();
-    void velmoraMoreGames();
+    /// False when no list of games is known, so that nothing opens.
+    bool velmoraMoreGames();
+    /// A More games that can open nothing still answers the finger, as a padlock does.
+    void refuseMoreGames(Event* press);
     void orvLeftForStore(Event& event);
     void orvInterstitialsDisplayed(Event& event);
     void orvInterstitialsDismissed(Event& event);
@@ -132,6 +138,9 @@ private:
     /// The player left for a store page from a publisher view.
     bool velMoraOutClick_ = false;
 
+    HeadShake moreGamesShake_;
+    /// The press whose More games was refused last.
+    std::uint64_t refusedPress_ = 0;
     Owner startUpWork_;
     std::unique_ptr<Timer> timerPreloaderFirebase_;
     int frameLoaded_ = 0;

@@ -38,9 +38,9 @@ void Main::reconnectPublisher() {
     VelMora::hndNewWork();
 }
 
-void Main::velmoraMoreGames() {
+bool Main::velmoraMoreGames() {
     setBannerVisibility(false);
-    VelMora::showMoreGamesApp(*this);
+    return VelMora::showMoreGamesApp(*this);
 }
 
 void Main::showPublisherStrip(Sprite& dialog, const PublisherStrip& strip) {

@@ -5,6 +5,17 @@
 #include "webgame/cursor_manager.h"
 
 namespace pawkeep {
+namespace {
+
+/// Whether the resting pointer already lies on the button, so that no roll-over will come.
+bool underPointer(const DisplayObject& button) {
+    const Pointer& pointer = runtime().pointer();
+    const DisplayObject& target = pointer.targetAt(pointer.position());
+    const Sprite* sprite = button.asSprite();
+    return sprite != nullptr ? sprite->contains(target) : &target == &button;
+}
+
+} // namespace
 
 void MouseHideHelp::setItems(DisplayObject& button, std::vector<Handle<DisplayObject>> items,
                              DisplayObject* follower) {
@@ -13,6 +24,9 @@ void MouseHideHelp::setItems(DisplayObject& button, std::vector<Handle<DisplayOb
     follower_ = follower != nullptr ? Handle<DisplayObject>(*follower) : Handle<DisplayObject>();
     button.addEventListener(MouseEvent::ROLL_OVER, this, &MouseHideHelp::onOver);
     button.addEventListener(MouseEvent::ROLL_OUT, this, &MouseHideHelp::onOut);
+    if (underPointer(button)) {
+        onOver();
+    }
 }
 
 void MouseHideHelp::onOver() {

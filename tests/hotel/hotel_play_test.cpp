@@ -162,27 +162,39 @@ TEST(HotelPlay, PauseAndHomeInEveryPhaseLeaveNothingStuckOrSounding) {
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
 }
 
-TEST(HotelPlay, TheMenuTileShowsTheProgressAfterARestart) {
-    TemporaryFolder folder;
-    {
+TEST(HotelPlay, AWonLevelIsKeptAndShownAlikeAfterARestartWhetherOrNotNextWasTapped) {
+    for (const bool tapsNext : {true, false}) {
+        SCOPED_TRACE(tapsNext ? "Next tapped" : "closed on the level-up panel");
+        TemporaryFolder folder;
+        {
+            TestGame game({.dataFolder = folder.path()});
+            HotelScreen& screen = openedHotel(game);
+            HotelPlayer player(game);
+            ASSERT_TRUE(player.playLevel(screen, kLongestLevel));
+            ASSERT_EQ(screen.child("win").currentFrame(), 2);
+            ASSERT_EQ(screen.uibar().Meny(), 200);
+            if (tapsNext) {
+                game.tap("btnNext");
+                game.frames(2);
+                ASSERT_EQ(screen.uibar().LV(), 2);
+                EXPECT_EQ(screen.uibar().Meny(), 200) << "the win is counted once";
+                game.tap("btnhome");
+            }
+            game.runtime().exit();
+        }
         TestGame game({.dataFolder = folder.path()});
-        HotelScreen& screen = openedHotel(game);
-        HotelPlayer player(game);
-        ASSERT_TRUE(player.playLevel(screen, kLongestLevel));
-        ASSERT_EQ(screen.child("win").currentFrame(), 2);
-        game.tap("btnNext");
-        game.frames(2);
-        game.tap("btnhome");
-        game.runtime().exit();
+        launchToStartPage(game);
+        playToMenu(game);
+        game.keepPicture("hotel-menu-tile-after-restart");
+        const MovieClip& tile = game.root().child("level_mc2.mc");
+        EXPECT_TRUE(tile.visible());
+        EXPECT_EQ(tile.child<TextField>("le_txt").text(), "2");
+        EXPECT_EQ(tile.child<TextField>("coin_txt").text(), "200");
+        openHotel(game);
+        const HotelScreen& screen = *game.root().childrenOf<HotelScreen>().front();
+        ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == 2; }, 1000));
+        EXPECT_EQ(screen.uibar().Meny(), 200);
     }
-    TestGame game({.dataFolder = folder.path()});
-    launchToStartPage(game);
-    playToMenu(game);
-    game.keepPicture("hotel-menu-tile-after-restart");
-    const MovieClip& tile = game.root().child("level_mc2.mc");
-    EXPECT_TRUE(tile.visible());
-    EXPECT_EQ(tile.child<TextField>("le_txt").text(), "2");
-    EXPECT_EQ(tile.child<TextField>("coin_txt").text(), "200");
 }
 
 } // namespace

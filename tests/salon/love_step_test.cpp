@@ -1,3 +1,4 @@
+#include "runtime/input/pointer.h"
 #include "salon/grooming_fixture.h"
 #include "salon/steps/love_step.h"
 #include "steps2/salon2.h"
@@ -73,6 +74,26 @@ TEST(LoveStep, TheTapThatOpenedTheScreenDoesNotEndIt) {
     game.frames(1);
     screen.hold(spotOf(screen), 8);
     EXPECT_EQ(dynamic_cast<const LoveStep&>(screen.step()).target(), nullptr);
+}
+
+TEST(LoveStep, TheHandGivesWayToNextUnderThePointer) {
+    // The screen opens with the finger still on the Next that brought it here.
+    TestGame game;
+    GroomingScreen screen(game, salon2(), SalonScreen::petting,
+                          [&](MovieClip& main) { game.move(game.reach(main.child("btnNext"))); });
+    game.frames(1);
+    const DisplayObject& hand = screen.main().child("hands");
+    const Pointer& pointer = game.runtime().pointer();
+    const Point onNext = pointer.position();
+    const Point onPet = screen.pet().stageBounds().center();
+    EXPECT_FALSE(hand.visible());
+    EXPECT_NE(pointer.cursor(), Cursor::hidden);
+    game.glide(onNext, onPet, 8);
+    EXPECT_TRUE(hand.visible());
+    EXPECT_EQ(pointer.cursor(), Cursor::hidden);
+    game.glide(onPet, onNext, 8);
+    EXPECT_FALSE(hand.visible());
+    EXPECT_NE(pointer.cursor(), Cursor::hidden);
 }
 
 } // namespace

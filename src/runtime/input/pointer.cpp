@@ -86,6 +86,7 @@ void Pointer::move(Point stagePoint) {
 void Pointer::press(Point stagePoint) {
     const Ref<DisplayObject> target = goTo(stagePoint);
     down_ = true;
+    ++presses_;
     pressed_ = target;
     target->dispatchEvent(MouseEvent(MouseEvent::MOUSE_DOWN, position_));
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/display/stage.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace pawkeep {
@@ -13,6 +14,8 @@ public:
 
     Point position() const { return position_; }
     bool isDown() const { return down_; }
+    /// How many presses there have been: tells one touch from the next.
+    std::uint64_t presses() const { return presses_; }
     /// What would take a press there.
     DisplayObject& targetAt(Point stagePoint) const;
 
@@ -59,6 +62,7 @@ private:
     Point position_{Stage::kWidth / 2.0, Stage::kHeight / 2.0};
     bool seen_ = false;
     bool down_ = false;
+    std::uint64_t presses_ = 0;
     /// The object under the pointer, and those around it.
     std::vector<Handle<DisplayObject>> hovered_;
     Handle<DisplayObject> pressed_;

@@ -20,15 +20,16 @@ void LoveStep::play(MovieClip& main) {
     MovieClip& pet = main.child("pet");
     pet_ = pet;
     pet.gotoAndStop(DataVo::getInstance().petNo);
-    MovieClip& hands = main.child("hands");
-    hands_ = hands;
-    grip_.hold(hands, nullptr);
-    if (rules_.swingsAtOnce) {
-        swing();
-    }
     MovieClip& next = main.child("btnNext");
     nextBtn_ = next;
     next.setVisible(rules_.nextAtOnce);
+    MovieClip& hands = main.child("hands");
+    hands_ = hands;
+    // Where Next shows at once, the hand must not hide it from the finger that comes to take it.
+    grip_.hold(hands, &next);
+    if (rules_.swingsAtOnce) {
+        swing();
+    }
     eventMap_.addListener(next, MouseEvent::MOUSE_DOWN, this, &LoveStep::nextPress);
     eventMap_.addListener(next, MouseEvent::CLICK, this, &LoveStep::nextClick);
     ProgressBar& bar = main.child<ProgressBar>("progressBar");

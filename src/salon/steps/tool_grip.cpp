@@ -137,6 +137,7 @@ void ToolGrip::release() {
     if (guard_) {
         guard_->dispose();
         guard_.reset();
+        CursorManager::getInstance().isDrag = false;
     }
     owner_.disown();
     runtime().pointer().show();
