@@ -27,14 +27,22 @@ bool isDropTarget(const std::string& name) {
            (name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '8');
 }
 
-/// A hand, an arrow, or a part of the picture that the Hint button shows: a ring, or a toy's rings
-/// and arrow.
+/// Whether it belongs to the picture that the Hint button shows.
+bool inHintPicture(const DisplayObject& object) {
+    for (const Sprite* holder = object.parent(); holder != nullptr; holder = holder->parent()) {
+        if (holder->name() == "tishi") {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A hand, an arrow, or a ring of the picture that the Hint button shows.
 bool isHint(const DisplayObject& object) {
     const auto* clip = dynamic_cast<const MovieClip*>(&object);
-    const Sprite* holder = object.parent();
     return (clip != nullptr &&
             (clip->symbolName() == "UiHintArrow" || clip->symbolName() == "UiHintHand")) ||
-           (holder != nullptr && holder->name() == "tishi");
+           (object.asSprite() == nullptr && inHintPicture(object));
 }
 
 bool onStage(const Rect& bounds) {
