@@ -39,6 +39,8 @@ private:
     Handle<MovieClip> tishiMC_;
     TimerId hintTimer_ = 0;
     Owner hint_;
+    /// Keeps the hint to what is left while it shows.
+    Owner ringing_;
     /// The pests' dodging before the swatter is taken, and the swatter's beckoning.
     Owner dodging_;
 };

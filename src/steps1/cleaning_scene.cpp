@@ -187,6 +187,8 @@ void CleaningScene::onTishi() {
     if (tishiMC_) {
         tishiMC_->gotoAndStop(2);
         ringWhatIsLeft();
+        // What is done while the hint shows goes out of it at once.
+        addEventListener(Event::ENTER_FRAME, &ringing_, [this] { ringWhatIsLeft(); });
     }
     clearTimer(hintTimer_);
     hintTimer_ = setTimeout(&hint_, tishiTime, [this] {
@@ -195,20 +197,27 @@ void CleaningScene::onTishi() {
     });
 }
 
-// A ring named `ring` and a letter rings the target `hit` and that letter: once that one is done,
-// there is nothing there to show.
+// The hint's parts are named for what they show: `ring` and a letter rings the pest `hit` and that
+// letter, and `toy` and a number marks the toy `a` and that number, with its place. Once that one
+// is done, there is nothing there to show.
 void CleaningScene::ringWhatIsLeft() {
-    for (const Ref<DisplayObject>& shape : tishiMC_->children()) {
-        const std::string& name = shape->name();
-        if (!name.starts_with("ring")) {
-            continue;
+    if (!tishiMC_) {
+        return;
+    }
+    for (const Ref<DisplayObject>& part : tishiMC_->children()) {
+        const std::string& name = part->name();
+        if (name.starts_with("ring")) {
+            const auto* pest = find<SwatTarget>("hit" + name.substr(4));
+            part->setVisible(pest != nullptr && pest->alive());
+        } else if (name.starts_with("toy")) {
+            const auto* toy = find<DisplayObject>("a" + name.substr(3));
+            part->setVisible(toy != nullptr && toy->visible());
         }
-        const auto* pest = find<SwatTarget>("hit" + name.substr(4));
-        shape->setVisible(pest != nullptr && pest->alive());
     }
 }
 
 void CleaningScene::showTishi() {
+    ringing_.disown();
     if (tishiMC_) {
         tishiMC_->gotoAndStop(1);
     }
@@ -230,6 +239,7 @@ void CleaningScene::endHint() {
 
 void CleaningScene::removeTishi() {
     clearTimer(hintTimer_);
+    ringing_.disown();
     hint_.disown();
     dodging_.disown();
 }

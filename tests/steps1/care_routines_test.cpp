@@ -185,8 +185,84 @@ TEST_F(CareRoutines, APestTappedBeforeTheSwatterIsTakenDodgesWithABuzz) {
     EXPECT_EQ(scene().currentFrame(), 7);
 }
 
+/// What the toys' hint marks, seen from the toys that are still to put away.
+struct ToyMarks {
+    int rings = 0;
+    int arrows = 0;
+    /// Marks on no toy still waiting, nor on its empty place.
+    int stray = 0;
+};
+
+/// A ring is centred on a waiting toy or on its place; an arrow stands above a place.
+ToyMarks marksOfTheToysHint(const MovieClip& room) {
+    constexpr double kNear = 5;
+    std::vector<Point> waiting;
+    for (int toy = 1; toy <= 5; ++toy) {
+        const DisplayObject& item = room.child<DisplayObject>("a" + std::to_string(toy));
+        if (item.visible()) {
+            waiting.push_back(room.localToGlobal(item.position()));
+            waiting.push_back(room.localToGlobal(
+                room.child<DisplayObject>("b" + std::to_string(toy)).position()));
+        }
+    }
+    ToyMarks marks;
+    const std::function<void(const DisplayObject&)> look = [&](const DisplayObject& mark) {
+        if (!mark.visible()) {
+            return;
+        }
+        const auto* clip = dynamic_cast<const MovieClip*>(&mark);
+        const bool arrow = clip != nullptr && clip->symbolName() == "UiHintArrow";
+        if (const Sprite* group = mark.asSprite(); group != nullptr && !arrow) {
+            for (const Ref<DisplayObject>& part : group->children()) {
+                look(*part);
+            }
+            return;
+        }
+        const Point centre = mark.stageBounds().center();
+        const bool onAToyLeft = std::ranges::any_of(waiting, [&](Point at) {
+            return std::abs(centre.x - at.x) < kNear &&
+                   (arrow ? centre.y < at.y : std::abs(centre.y - at.y) < kNear);
+        });
+        (arrow ? marks.arrows : marks.rings) += 1;
+        marks.stray += onAToyLeft ? 0 : 1;
+    };
+    look(room.child<DisplayObject>("tishi"));
+    return marks;
+}
+
+// With the ball and the duck on the shelf, the hint rings only the three toys left, where they lie
+// and where they go, and points only at their places; a toy put away while it shows loses its own.
+TEST_F(CareRoutines, TheToysHintRingsOnlyTheToysLeft) {
+    for (int task = 1; task <= 5; ++task) {
+        doTask(game);
+    }
+    MovieClip& room = scene();
+    ASSERT_EQ(room.currentFrame(), 6);
+    const auto putAway = [&](int toy) {
+        const std::string number = std::to_string(toy);
+        game.drag(game.reach(room.child("a" + number)),
+                  room.child("b" + number).stageBounds().center());
+        ASSERT_EQ(room.child("b" + number).currentFrame(), 2);
+    };
+    putAway(1);
+    putAway(2);
+    game.tap(photoMain(game).child<DisplayObject>("tishi"));
+    ASSERT_EQ(room.child("tishi").currentFrame(), 2);
+    ToyMarks marks = marksOfTheToysHint(room);
+    EXPECT_EQ(marks.rings, 6);
+    EXPECT_EQ(marks.arrows, 3);
+    EXPECT_EQ(marks.stray, 0);
+
+    putAway(3);
+    ASSERT_EQ(room.child("tishi").currentFrame(), 2);
+    marks = marksOfTheToysHint(room);
+    EXPECT_EQ(marks.rings, 4);
+    EXPECT_EQ(marks.arrows, 2);
+    EXPECT_EQ(marks.stray, 0);
+}
+
 // Once one pest is swatted, the hint rings only the one that is left, and adds no arrow to the
-// one that each pest has.
+// one that each pest has; swatted while the hint shows, that one loses its ring too.
 TEST_F(CareRoutines, TheSwattingHintRingsOnlyThePestLeft) {
     for (int task = 1; task <= 7; ++task) {
         doTask(game);
@@ -204,6 +280,9 @@ TEST_F(CareRoutines, TheSwattingHintRingsOnlyThePestLeft) {
         const auto* clip = dynamic_cast<const MovieClip*>(shape.get());
         EXPECT_FALSE(clip != nullptr && clip->symbolName() == "UiHintArrow");
     }
+    game.tap(room.child("hitb"));
+    ASSERT_EQ(hint.currentFrame(), 2);
+    EXPECT_FALSE(hint.child<DisplayObject>("ringb").visible());
 }
 
 // With a mouse the system pointer is away only while a tool or an item hangs on it in its place,

@@ -111,7 +111,7 @@ void rubLayers(TestGame& game, const MovieClip& scene, const DisplayObject& prob
 }
 
 /// Things to carry: pressed and dragged, or touched and led. False when nothing waits.
-bool carrySomething(TestGame& game, const MovieClip& scene) {
+bool carrySomething(TestGame& game, const MovieClip& scene, int rest) {
     for (int number = 0; number <= 8; ++number) {
         const std::string name = number == 0 ? "aa" : "a" + std::to_string(number);
         const DisplayObject* item = scene.find<DisplayObject>(name);
@@ -120,6 +120,7 @@ bool carrySomething(TestGame& game, const MovieClip& scene) {
         }
         const DisplayObject* slot = scene.find<DisplayObject>("b" + std::to_string(number));
         const DisplayObject* target = shown(slot) ? slot : scene.find<DisplayObject>("hit");
+        game.frames(rest);
         const Point from = game.reach(*item);
         game.glide(here(game), from, 4);
         if (target == nullptr) {
@@ -165,7 +166,7 @@ void workTargets(TestGame& game, const MovieClip& scene) {
 }
 
 /// One round of the task that the scene shows.
-void attempt(TestGame& game, MovieClip& scene) {
+void attempt(TestGame& game, MovieClip& scene, int restBeforeCarrying = 0) {
     if (tapSpots(game, scene)) {
         return;
     }
@@ -179,7 +180,7 @@ void attempt(TestGame& game, MovieClip& scene) {
         rubLayers(game, scene, *probe);
         return;
     }
-    if (!carrySomething(game, scene)) {
+    if (!carrySomething(game, scene, restBeforeCarrying)) {
         workTargets(game, scene);
     }
 }
@@ -204,7 +205,7 @@ MovieClip& stoppedScene(TestGame& game) {
     return *scene;
 }
 
-Task doTask(TestGame& game, double patience) {
+Task doTask(TestGame& game, double patience, int restBeforeCarrying) {
     MovieClip& scene = stoppedScene(game);
     const Handle<MovieClip> watched = scene;
     Task task{.frame = scene.currentFrame()};
@@ -235,7 +236,7 @@ Task doTask(TestGame& game, double patience) {
         if (std::exchange(first, false)) {
             game.keepPicture(watched->symbolName() + "_task" + std::to_string(task.frame));
         }
-        attempt(game, *watched);
+        attempt(game, *watched, restBeforeCarrying);
         game.frames(1);
     }
     task.milliseconds = getTimer() - start;

@@ -24,8 +24,9 @@ MovieClip& stoppedScene(TestGame& game);
 
 /// Does the task that the stopped scene shows, by pointer alone, as a child would: touches the
 /// tool, carries things, rubs where the mess is, taps what is to be tapped. Throws when the scene
-/// has not gone on after that much game time.
-Task doTask(TestGame& game, double patience = 30000);
+/// has not gone on after that much game time. Before it takes up each thing to carry it rests
+/// that many frames, as a child who looks where the hand points now.
+Task doTask(TestGame& game, double patience = 30000, int restBeforeCarrying = 0);
 
 /// The same, but it stops as soon as the task looks done, while the scene still waits before it
 /// plays on. False when the task took the scene on at once.

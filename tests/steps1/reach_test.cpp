@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace pawkeep::test {
@@ -26,10 +27,22 @@ bool isDropTarget(const std::string& name) {
            (name.size() == 2 && name[0] == 'b' && name[1] >= '1' && name[1] <= '8');
 }
 
+/// Whether it belongs to the picture that the Hint button shows.
+bool inHintPicture(const DisplayObject& object) {
+    for (const Sprite* holder = object.parent(); holder != nullptr; holder = holder->parent()) {
+        if (holder->name() == "tishi") {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A hand, an arrow, or a ring of the picture that the Hint button shows.
 bool isHint(const DisplayObject& object) {
     const auto* clip = dynamic_cast<const MovieClip*>(&object);
-    return clip != nullptr &&
-           (clip->symbolName() == "UiHintArrow" || clip->symbolName() == "UiHintHand");
+    return (clip != nullptr &&
+            (clip->symbolName() == "UiHintArrow" || clip->symbolName() == "UiHintHand")) ||
+           (object.asSprite() == nullptr && inHintPicture(object));
 }
 
 bool onStage(const Rect& bounds) {
@@ -85,8 +98,10 @@ std::string describe(const Rect& rect) {
     return out.str();
 }
 
-/// Every fault on the screen as it is now, one a line; empty when there is none.
-std::string faultsOnScreen(TestGame& game, const std::vector<const Sprite*>& holders) {
+/// Every fault on the screen as it is now, one a line; empty when there is none. With `onlyHints`
+/// the faults of the hints alone.
+std::string faultsOnScreen(TestGame& game, const std::vector<const Sprite*>& holders,
+                           bool onlyHints = false) {
     MovieClip& main = photoMain(game);
     std::vector<std::pair<std::string, Rect>> corners;
     for (const std::string& name : kCornerButtons) {
@@ -113,8 +128,10 @@ std::string faultsOnScreen(TestGame& game, const std::vector<const Sprite*>& hol
     }
     std::string faults;
     for (const auto& [object, path, bounds] : reachable) {
-        // A hint may point from beyond the edge; it must only leave the buttons free.
-        if (!isHint(*object) && !onStage(bounds)) {
+        if (onlyHints && !isHint(*object)) {
+            continue;
+        }
+        if (!onStage(bounds)) {
             faults += path + " " + describe(bounds) + " leaves the stage\n";
         }
         for (const auto& [name, corner] : corners) {
@@ -143,6 +160,42 @@ std::string underNext(const MovieClip& scene, const DisplayObject& next) {
     return faults;
 }
 
+/// A hint's hand taps once a second, and its arrow bobs a little faster.
+constexpr int kBeatFrames = 30;
+
+/// The hints move, with their beat and on to what is left to do: they are looked at on every frame
+/// of play, and each hint that goes wrong on a frame of a scene is told once, where it first did.
+class HintWatch {
+public:
+    explicit HintWatch(TestGame& game) {
+        game.stage().addEventListener(Event::ENTER_FRAME, &watch_, [this, &game] {
+            const MovieClip* scene = photoMain(game).find("stepMC");
+            if (scene == nullptr) {
+                return;
+            }
+            std::istringstream lines(faultsOnScreen(game, {scene}, true));
+            for (std::string line; std::getline(lines, line);) {
+                const std::string where =
+                    scene->symbolName() + " frame " + std::to_string(scene->currentFrame());
+                faults_.try_emplace(where + " " + line.substr(0, line.find(' ')),
+                                    where + ": " + line + "\n");
+            }
+        });
+    }
+
+    std::string faults() const {
+        std::string all;
+        for (const auto& [hint, fault] : faults_) {
+            all += fault;
+        }
+        return all;
+    }
+
+private:
+    std::map<std::string, std::string> faults_;
+    Owner watch_;
+};
+
 struct Screen {
     int pet;
     WindowSize size;
@@ -158,21 +211,30 @@ TEST_P(Reach, EveryTaskOfTheCareScenesIsClearOfTheCorners) {
     playToMenu(game);
     startPhotoGame(game, GetParam().pet);
     MovieClip& main = photoMain(game);
+    const HintWatch hints(game);
     for (int step = 2; step <= 4; ++step) {
         for (;;) {
             MovieClip& scene = stoppedScene(game);
             const std::string faults = faultsOnScreen(game, {&scene});
             EXPECT_EQ(faults, "") << scene.symbolName() << " frame " << scene.currentFrame();
+            // Each task waits a whole beat of its hints, and shows what its Hint button shows.
+            game.frames(kBeatFrames);
+            if (const auto* hint = main.find<DisplayObject>("tishi");
+                hint != nullptr && hint->visible()) {
+                game.tap(*hint);
+                game.frames(kBeatFrames);
+            }
             if (scene.currentFrame() == scene.totalFrames()) {
                 EXPECT_EQ(underNext(scene, main.child<DisplayObject>("nextBtn")), "");
                 break;
             }
-            doTask(game);
+            doTask(game, 30000, kBeatFrames);
         }
         ASSERT_TRUE(game.waitUntil([&] { return game.seen("nextBtn") != nullptr; }, 1000));
         game.tap("nextBtn");
         ASSERT_TRUE(game.waitUntil([&] { return main.currentFrame() == step + 1; }, 1000));
     }
+    EXPECT_EQ(hints.faults(), "");
 }
 
 TEST_P(Reach, EveryPageOfTheDressingScreenIsClearOfTheCorners) {
