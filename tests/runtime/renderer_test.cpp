@@ -49,6 +49,31 @@ TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
     }
 }
 
+// Where a picture hides what lies under it only in some of its rows, as the ground does below its
+// hills, a part drawn by itself starts from it there, and from the layers under it elsewhere.
+TEST(Renderer, APictureOpaqueInSomeRowsOnlyHidesWhatLiesUnderItThereAlone) {
+    test::TestGame game({}, R"(
+symbol TestHillside
+  rect size=1280,768 fill=#88bbff
+  ellipse name=sun size=300,300 at=40,300 fill=#ffcc00
+  rect name=ground size=1000,400 at=100,368 fill=#55aa55 radius=120
+  ellipse name=ball size=60,60 at=0,330 fill=#dd3355
+)");
+    Ref<MovieClip> hillside = makeClip("TestHillside");
+    game.stage().addChild(hillside);
+    MovieClip& ball = hillside->child("ball");
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    renderer.render();
+    // Down over the ground's rounded corner, where the sun shows, into its solid rows and out.
+    for (int frame = 0; frame < 24; ++frame) {
+        ball.setX(ball.x() + 11);
+        ball.setY(ball.y() + (frame < 12 ? 13 : -13));
+        game.frames(1);
+        renderer.render();
+        ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
 // A picture that comes to rest keeps its resampled raster until its own has been made on another
 // thread, so neither moving nor stopping rasterises in the frame.
 TEST(Renderer, MotionAndRestRasteriseNothingInTheirFramesAndEndSharpThenNothingIsDrawn) {

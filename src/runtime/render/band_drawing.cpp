@@ -10,6 +10,10 @@ namespace {
 /// A band of about this many pixels is worth handing to another thread; each band costs a walk
 /// over all the items, and a call into pixman for each that it meets.
 constexpr std::int64_t kBandPixels = 48 * 1024;
+/// Below this many pixels a frame is drawn on one thread: waking the others and sharing the
+/// picture's cache lines with them costs more of the machine than it saves of the frame, and a
+/// screen that waits for the child changes fewer.
+constexpr std::int64_t kSharedFrom = 320 * 1024;
 
 /// Rows of the picture. The parts may overlap, so each band takes whole rows of all of them: no two
 /// threads ever touch the same pixel.
@@ -30,7 +34,8 @@ std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
     if (bottom <= top) {
         return {};
     }
-    const auto count = std::clamp<std::int64_t>(pixels / kBandPixels, 1, bottom - top);
+    const auto count =
+        pixels < kSharedFrom ? 1 : std::clamp<std::int64_t>(pixels / kBandPixels, 1, bottom - top);
     const auto rows = static_cast<int>((bottom - top + count - 1) / count);
     std::vector<Band> bands;
     for (int y = top; y < bottom; y += rows) {
