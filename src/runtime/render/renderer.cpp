@@ -5,6 +5,7 @@
 #include "runtime/render/changed_areas.h"
 #include "runtime/render/draw_list_builder.h"
 #include "runtime/render/shade_hold.h"
+#include "runtime/render/turned_sheets.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::size_t drawingHelpers() {
 struct Renderer::State {
     State(int width, int height)
         : picture(width, height), builder(width, height), shade(width, height),
-          crew(drawingHelpers()) {}
+          turned(picture.bytes()), crew(drawingHelpers()) {}
 
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
@@ -50,6 +51,7 @@ struct Renderer::State {
             return {};
         }
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
+        turned.lay(list);
         std::optional<ShadeHold::Frame> held = shade.hold(list, kGround, crew);
         std::vector<PixelRect> changed = changedSince(list, held);
         drawInBands(held ? held->items : list, picture, changed, kGround, crew);
@@ -67,6 +69,7 @@ struct Renderer::State {
 
     // `shown` stays what the picture shows, item by item, to compare with once the hold goes.
     std::vector<PixelRect> renderAbove(DrawList above) {
+        turned.lay(above);
         DrawList items = shade.over(above);
         std::vector<PixelRect> changed = changedAreas(*shownHeld, items);
         drawInBands(items, picture, changed, kGround, crew);
@@ -104,6 +107,8 @@ struct Renderer::State {
     Raster picture;
     DrawListBuilder builder;
     ShadeHold shade;
+    /// One screen's worth of turned poses.
+    TurnedSheets turned;
     std::optional<DrawList> shown;
     /// What was drawn in place of `shown`, when a shade was held.
     std::optional<DrawList> shownHeld;
@@ -145,6 +150,7 @@ std::optional<std::size_t> Renderer::packUnused(std::chrono::steady_clock::time_
     const std::optional<std::size_t> packed = cache.packUnused(deadline);
     if (packed) {
         cache.markUnused();
+        state_->turned.forgetUnused();
     }
     return packed;
 }
