@@ -22,13 +22,17 @@ struct Band {
     int bottom = 0;
 };
 
+std::int64_t pixelsOf(const std::vector<PixelRect>& parts) {
+    return std::transform_reduce(
+        parts.begin(), parts.end(), std::int64_t{0}, std::plus<>(),
+        [](const PixelRect& part) { return std::int64_t{part.width} * part.height; });
+}
+
 std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
     if (parts.empty()) {
         return {};
     }
-    const auto pixels = std::transform_reduce(
-        parts.begin(), parts.end(), std::int64_t{0}, std::plus<>(),
-        [](const PixelRect& part) { return std::int64_t{part.width} * part.height; });
+    const std::int64_t pixels = pixelsOf(parts);
     const int top = std::ranges::min(parts, {}, &PixelRect::y).y;
     const int bottom = std::ranges::max(parts, {}, &PixelRect::bottom).bottom();
     if (bottom <= top) {
@@ -45,6 +49,10 @@ std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
 }
 
 } // namespace
+
+bool drawnAlone(const std::vector<PixelRect>& parts) {
+    return pixelsOf(parts) < kSharedFrom;
+}
 
 void drawInBands(const DrawList& items, Raster& picture, const std::vector<PixelRect>& parts,
                  std::optional<Color> ground, WorkCrew& crew) {

@@ -51,9 +51,9 @@ struct Renderer::State {
             return {};
         }
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
-        turned.lay(list);
         std::optional<ShadeHold::Frame> held = shade.hold(list, kGround, crew);
         std::vector<PixelRect> changed = changedSince(list, held);
+        turned.lay(held ? held->items : list, drawnAlone(changed));
         drawInBands(held ? held->items : list, picture, changed, kGround, crew);
         shown = std::move(list);
         // In the window, what lies under a still shade stands still from now on, as it is in the
@@ -69,9 +69,9 @@ struct Renderer::State {
 
     // `shown` stays what the picture shows, item by item, to compare with once the hold goes.
     std::vector<PixelRect> renderAbove(DrawList above) {
-        turned.lay(above);
         DrawList items = shade.over(above);
         std::vector<PixelRect> changed = changedAreas(*shownHeld, items);
+        turned.lay(items, drawnAlone(changed));
         drawInBands(items, picture, changed, kGround, crew);
         shown->resize(heldItems);
         shown->insert(shown->end(), std::make_move_iterator(above.begin()),

@@ -28,12 +28,12 @@ PixelRect shifted(const PixelRect& rect, int x, int y) {
 
 } // namespace
 
-void TurnedSheets::lay(DrawList& items) {
+void TurnedSheets::lay(DrawList& items, bool whileAlone) {
     if (++round_ % kTidyEvery == 0 && round_ > kForgetAfter) {
         forgetUsedBefore(round_ - kForgetAfter);
     }
     for (DrawItem& item : items) {
-        if (!item.resampled || !item.sheet || item.matrix.upright()) {
+        if (!item.resampled || !item.sheet || item.sheet->pixels.empty() || item.matrix.upright()) {
             continue;
         }
         const std::optional<Sampling> sampling = samplingOf(item.matrix);
@@ -42,7 +42,7 @@ void TurnedSheets::lay(DrawList& items) {
         }
         const std::uint64_t key = keyOf(item, *sampling);
         if (std::shared_ptr<const Sheet> pose =
-                poseFor(item, sampling->nearX, sampling->nearY, key)) {
+                poseFor(item, sampling->nearX, sampling->nearY, key, whileAlone)) {
             const PixelRect box = shifted(poses_.at(key).box, sampling->nearX, sampling->nearY);
             item.sheet = std::move(pose);
             item.matrix = Matrix::translation(box.x, box.y);
@@ -52,7 +52,7 @@ void TurnedSheets::lay(DrawList& items) {
 }
 
 std::shared_ptr<const Sheet> TurnedSheets::poseFor(const DrawItem& item, int nearX, int nearY,
-                                                   std::uint64_t key) {
+                                                   std::uint64_t key, bool mayMake) {
     if (const auto kept = poses_.find(key); kept != poses_.end()) {
         Pose& pose = kept->second;
         if (pose.source.lock() == item.sheet &&
@@ -71,7 +71,7 @@ std::shared_ptr<const Sheet> TurnedSheets::poseFor(const DrawItem& item, int nea
                       static_cast<double>(item.sheet->pixels.height())};
     const PixelRect box = fromNear.apply(source.grown(kPoseMargin)).outerPixels();
     const std::size_t bytes = static_cast<std::size_t>(box.width) * box.height * 4;
-    if (first || bytes_ + bytes > byteLimit_ ||
+    if (first || !mayMake || bytes_ + bytes > byteLimit_ ||
         shifted(box, nearX, nearY).intersection(item.area) != item.area) {
         return nullptr;
     }

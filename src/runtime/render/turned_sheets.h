@@ -16,8 +16,9 @@ public:
     explicit TurnedSheets(std::size_t byteLimit) : byteLimit_(byteLimit) {}
 
     /// Lays each turned item of the list as the kept pose, where there is one: it draws the same
-    /// pixels.
-    void lay(DrawList& items);
+    /// pixels. New poses are kept only `whileAlone`, in a frame drawn on one thread: in one that
+    /// the crew shares, making them would hold up the others.
+    void lay(DrawList& items, bool whileAlone);
     /// Lets go of the poses that no list has used since the last call.
     void forgetUnused();
 
@@ -35,7 +36,7 @@ private:
 
     void forgetUsedBefore(std::uint64_t round);
     std::shared_ptr<const Sheet> poseFor(const DrawItem& item, int nearX, int nearY,
-                                         std::uint64_t key);
+                                         std::uint64_t key, bool mayMake);
 
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;
