@@ -88,6 +88,8 @@ TEST(Renderer, APoseThatComesRoundIsDrawnAsAFreshRendererDrawsIt) {
     constexpr std::array kAngles{-12.0, 0.5, 9.0};
     constexpr std::array kShifts{0.0, 0.25, 0.5, 0.75};
     Renderer renderer(Stage::kWidth, Stage::kHeight);
+    // Poses are kept while the screen waits for the child.
+    game.frames(2 * Stage::kFrameRate);
     // Three rounds of a wag of twelve poses, each round a whole pixel further on.
     for (int frame = 0; frame < 36; ++frame) {
         tail.setRotation(kAngles[frame % kAngles.size()]);

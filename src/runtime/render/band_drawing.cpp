@@ -10,10 +10,8 @@ namespace {
 /// A band of about this many pixels is worth handing to another thread; each band costs a walk
 /// over all the items, and a call into pixman for each that it meets.
 constexpr std::int64_t kBandPixels = 48 * 1024;
-/// Below this many pixels a frame is drawn on one thread: waking the others and sharing the
-/// picture's cache lines with them costs more of the machine than it saves of the frame, and a
-/// screen that waits for the child changes fewer.
-constexpr std::int64_t kSharedFrom = 320 * 1024;
+/// A screen that waits for the child changes fewer pixels than this in a frame.
+constexpr std::int64_t kAloneBelow = 320 * 1024;
 
 /// Rows of the picture. The parts may overlap, so each band takes whole rows of all of them: no two
 /// threads ever touch the same pixel.
@@ -38,8 +36,7 @@ std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
     if (bottom <= top) {
         return {};
     }
-    const auto count =
-        pixels < kSharedFrom ? 1 : std::clamp<std::int64_t>(pixels / kBandPixels, 1, bottom - top);
+    const auto count = std::clamp<std::int64_t>(pixels / kBandPixels, 1, bottom - top);
     const auto rows = static_cast<int>((bottom - top + count - 1) / count);
     std::vector<Band> bands;
     for (int y = top; y < bottom; y += rows) {
@@ -50,12 +47,12 @@ std::vector<Band> bandsOf(const std::vector<PixelRect>& parts) {
 
 } // namespace
 
-bool drawnAlone(const std::vector<PixelRect>& parts) {
-    return pixelsOf(parts) < kSharedFrom;
+bool worthDrawingAlone(const std::vector<PixelRect>& parts) {
+    return pixelsOf(parts) < kAloneBelow;
 }
 
 void drawInBands(const DrawList& items, Raster& picture, const std::vector<PixelRect>& parts,
-                 std::optional<Color> ground, WorkCrew& crew) {
+                 std::optional<Color> ground, WorkCrew& crew, bool alone) {
     const std::vector<Band> bands = bandsOf(parts);
     std::atomic<std::size_t> next = 0;
     const auto drawSome = [&] {
@@ -71,7 +68,7 @@ void drawInBands(const DrawList& items, Raster& picture, const std::vector<Pixel
             }
         }
     };
-    if (bands.size() > 1) {
+    if (bands.size() > 1 && !alone) {
         crew.runOnAll(drawSome);
     } else {
         drawSome();

@@ -19,6 +19,8 @@ const Color kGround = Color::rgb(0xFFFAF0);
 /// Threads that draw beside the main one. Seven did no better at p99 than three on the benchmark,
 /// and the raster threads want cores too.
 constexpr std::size_t kMostDrawingHelpers = 3;
+/// Frames without a touch, a move or a key after which the screen waits for the child.
+constexpr std::int64_t kWaitingAfter = Stage::kFrameRate;
 
 std::size_t drawingHelpers() {
     const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
@@ -53,8 +55,9 @@ struct Renderer::State {
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
         std::optional<ShadeHold::Frame> held = shade.hold(list, kGround, crew);
         std::vector<PixelRect> changed = changedSince(list, held);
-        turned.lay(held ? held->items : list, drawnAlone(changed));
-        drawInBands(held ? held->items : list, picture, changed, kGround, crew);
+        const bool alone = drawnAlone(changed);
+        turned.lay(held ? held->items : list, alone);
+        drawInBands(held ? held->items : list, picture, changed, kGround, crew, alone);
         shown = std::move(list);
         // In the window, what lies under a still shade stands still from now on, as it is in the
         // held picture, and only what lies above the shade is built: the child waits for that.
@@ -71,8 +74,9 @@ struct Renderer::State {
     std::vector<PixelRect> renderAbove(DrawList above) {
         DrawList items = shade.over(above);
         std::vector<PixelRect> changed = changedAreas(*shownHeld, items);
-        turned.lay(items, drawnAlone(changed));
-        drawInBands(items, picture, changed, kGround, crew);
+        const bool alone = drawnAlone(changed);
+        turned.lay(items, alone);
+        drawInBands(items, picture, changed, kGround, crew, alone);
         shown->resize(heldItems);
         shown->insert(shown->end(), std::make_move_iterator(above.begin()),
                       std::make_move_iterator(above.end()));
@@ -97,6 +101,12 @@ struct Renderer::State {
             stillHeld ? changedAreas(*shownHeld, held->items) : changedAreas(*shown, list);
         changed.insert(changed.end(), held->caughtUp.begin(), held->caughtUp.end());
         return changed;
+    }
+
+    // A frame that answers the child's touch is drawn as soon as the machine can; one that the
+    // screen draws by itself while the child looks on, at the least cost.
+    static bool drawnAlone(const std::vector<PixelRect>& changed) {
+        return runtime().framesSinceInput() > kWaitingAfter && worthDrawingAlone(changed);
     }
 
     const DrawList& drawn() const {
