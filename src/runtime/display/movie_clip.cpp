@@ -78,6 +78,8 @@ void MovieClip::go(int frame, bool playing) {
 // Handlers that run on the way may send the clip elsewhere. Each step therefore works from the
 // present frame, and finds nothing left to do when that has happened.
 void MovieClip::enter(int frame) {
+    // Even a frame that draws the same has other pictures ahead of it to be made.
+    noteChangeInside();
     frame_ = frame;
     enteredAt_ = runtime().frameCount();
     scriptDue_ = true;
