@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kCachedScreens = 10;
 constexpr int kFramesToRest = 4;
 constexpr double kFaintest = 0.5 / 255;
+/// A sprite that has changed in this many lists in a row keeps no items until it rests.
+constexpr int kChangedToKeepNoItems = 2;
 
 PixelRect grown(const PixelRect& rect, int margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
@@ -54,12 +56,10 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     held_.reset();
     stage_ = &stage;
     BuiltItems out;
-    auto top = std::make_unique<SubtreeItems>();
     {
-        ChildrenWalk walk(std::move(top_), *top);
+        ChildrenWalk walk(*top_);
         add(stage, {toScreen_, screen_}, walk, out);
     }
-    top_ = std::move(top);
     sources_ = std::move(out.sources);
     finish();
     return std::move(out.items);
@@ -101,15 +101,18 @@ std::optional<DrawList> DrawListBuilder::buildAbove(std::int64_t frame) {
     // What each holder of the held object added is kept only for what is built now, and is
     // not to be reused: what lies under the held object is not in it.
     const std::size_t holders = path.size() - 1;
-    auto top = std::make_unique<SubtreeItems>();
     std::vector<std::unique_ptr<SubtreeItems>> kept;
     std::vector<ChildrenWalk> walks;
     walks.reserve(holders + 1);
-    walks.emplace_back(std::move(top_), *top);
+    walks.emplace_back(*top_);
     for (std::size_t level = 0; level < holders; ++level) {
-        kept.push_back(std::make_unique<SubtreeItems>());
+        kept.push_back(walks.back().takeInner(*path[level]));
+        if (!kept.back()) {
+            kept.back() = std::make_unique<SubtreeItems>();
+        }
         kept.back()->reusable = false;
-        walks.emplace_back(walks.back().takeInner(*path[level]), *kept.back());
+        kept.back()->keepNoItems();
+        walks.emplace_back(*kept.back());
     }
     BuiltItems own;
     if (states) {
@@ -130,7 +133,6 @@ std::optional<DrawList> DrawListBuilder::buildAbove(std::int64_t frame) {
         walks[level].keepInner(*path[level], std::move(kept[level]));
     }
     walks.clear();
-    top_ = std::move(top);
     finish();
     if (!same) {
         held_.reset();
@@ -235,28 +237,41 @@ void DrawListBuilder::addMasked(const DisplayObject& object, DrawState state, Ch
 
 void DrawListBuilder::addSprite(const Sprite& sprite, const DrawState& given,
                                 const DrawState& state, ChildrenWalk& walk, BuiltItems& out) {
-    std::unique_ptr<SubtreeItems> last = walk.takeInner(sprite);
-    if (last && last->reusable && last->changes == sprite.changesInside() &&
-        last->sharp == sharp_ && last->state == given) {
-        out.items.insert(out.items.end(), last->items.begin(), last->items.end());
-        out.sources.insert(out.sources.end(), last->sources.begin(), last->sources.end());
-        walk.keepInner(sprite, std::move(last));
+    std::unique_ptr<SubtreeItems> items = walk.takeInner(sprite);
+    const bool changed = !items || items->changes != sprite.changesInside();
+    if (!changed && items->reusable && items->hasItems && items->sharp == sharp_ &&
+        items->state == given) {
+        out.items.insert(out.items.end(), items->items.begin(), items->items.end());
+        out.sources.insert(out.sources.end(), items->sources.begin(), items->sources.end());
+        walk.keepInner(sprite, std::move(items));
         return;
     }
-    auto now = std::make_unique<SubtreeItems>(
-        SubtreeItems{.changes = sprite.changesInside(), .state = given, .sharp = sharp_});
+    if (!items) {
+        items = std::make_unique<SubtreeItems>();
+    }
+    items->changedInARow = changed ? items->changedInARow + 1 : 0;
+    items->changes = sprite.changesInside();
+    items->state = given;
+    items->sharp = sharp_;
+    items->reusable = true;
     if (const auto* clip = dynamic_cast<const MovieClip*>(&sprite); clip != nullptr && !sharp_) {
-        clips_.push_back({clip, state, now.get()});
+        clips_.push_back({clip, state, items.get()});
     }
     const std::size_t first = out.items.size();
     {
-        ChildrenWalk inner(std::move(last), *now);
+        ChildrenWalk inner(*items);
         addMasked(sprite, state, inner, out);
     }
-    now->items.assign(out.items.begin() + static_cast<std::ptrdiff_t>(first), out.items.end());
-    now->sources.assign(out.sources.begin() + static_cast<std::ptrdiff_t>(first),
-                        out.sources.end());
-    walk.keepInner(sprite, std::move(now));
+    if (items->changedInARow < kChangedToKeepNoItems) {
+        items->hasItems = true;
+        items->items.assign(out.items.begin() + static_cast<std::ptrdiff_t>(first),
+                            out.items.end());
+        items->sources.assign(out.sources.begin() + static_cast<std::ptrdiff_t>(first),
+                              out.sources.end());
+    } else {
+        items->keepNoItems();
+    }
+    walk.keepInner(sprite, std::move(items));
 }
 
 void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& state,
@@ -302,10 +317,11 @@ void DrawListBuilder::addGroup(const DisplayObject& object, const DisplayObject*
     if (mask != nullptr) {
         auto& now = masks_[mask];
         if (!now) {
-            now = std::make_unique<SubtreeItems>();
+            const auto last = lastMasks_.find(mask);
+            now = last != lastMasks_.end() ? std::move(last->second)
+                                           : std::make_unique<SubtreeItems>();
         }
-        const auto last = lastMasks_.find(mask);
-        ChildrenWalk maskWalk(last != lastMasks_.end() ? std::move(last->second) : nullptr, *now);
+        ChildrenWalk maskWalk(*now);
         addContent(*mask, {toScreen_ * mask->stageMatrix(), state.clip}, maskWalk, maskItems);
         area = area.intersection(areaOf(maskItems.items, fingerprint));
     }

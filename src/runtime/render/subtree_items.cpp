@@ -25,26 +25,40 @@ void SubtreeItems::spoil() {
     }
 }
 
+ChildrenWalk::ChildrenWalk(SubtreeItems& now) : now_(now) {
+    std::swap(now_.motions, now_.lastMotions);
+    std::swap(now_.inner, now_.lastInner);
+    now_.motions.clear();
+    now_.inner.clear();
+}
+
+ChildrenWalk::~ChildrenWalk() {
+    now_.lastMotions.clear();
+    now_.lastInner.clear();
+}
+
+void SubtreeItems::keepNoItems() {
+    hasItems = false;
+    items.clear();
+    sources.clear();
+}
+
 std::pair<Motion&, bool> ChildrenWalk::motion(const DisplayObject& picture) {
     Motion kept;
     bool isNew = true;
-    if (last_) {
-        if (auto* found = findFrom(last_->motions, nextMotion_, picture)) {
-            kept = found->second;
-            // A mask drawn by two users is one picture, and found once.
-            found->first = nullptr;
-            isNew = false;
-        }
+    if (auto* found = findFrom(now_.lastMotions, nextMotion_, picture)) {
+        kept = found->second;
+        // A mask drawn by two users is one picture, and found once.
+        found->first = nullptr;
+        isNew = false;
     }
     return {now_.motions.emplace_back(&picture, kept).second, isNew};
 }
 
 std::unique_ptr<SubtreeItems> ChildrenWalk::takeInner(const DisplayObject& sprite) {
-    if (last_) {
-        if (auto* found = findFrom(last_->inner, nextInner_, sprite)) {
-            found->first = nullptr;
-            return std::move(found->second);
-        }
+    if (auto* found = findFrom(now_.lastInner, nextInner_, sprite)) {
+        found->first = nullptr;
+        return std::move(found->second);
     }
     return nullptr;
 }

@@ -27,6 +27,10 @@ struct SubtreeItems {
     /// Nothing in it waits for time to pass (a resampled picture, pictures to be ordered ahead),
     /// and it draws nothing that depends on an object outside it (a mask).
     bool reusable = true;
+    /// Lists in a row in which it had changed. One that changes in every list keeps no items:
+    /// they would be copied for nothing.
+    int changedInARow = 0;
+    bool hasItems = false;
     DrawList items;
     /// The object that drew each item.
     std::vector<const DisplayObject*> sources;
@@ -34,9 +38,15 @@ struct SubtreeItems {
     SubtreeItems* outer = nullptr;
     std::vector<std::pair<const DisplayObject*, Motion>> motions;
     std::vector<std::pair<const DisplayObject*, std::unique_ptr<SubtreeItems>>> inner;
+    /// The children's of the last list while this one is being built: the lists take turns, so
+    /// a frame allocates nothing for them.
+    std::vector<std::pair<const DisplayObject*, Motion>> lastMotions;
+    std::vector<std::pair<const DisplayObject*, std::unique_ptr<SubtreeItems>>> lastInner;
 
     /// Neither it nor what holds it can be reused.
     void spoil();
+    /// Lets go of its items, and of the pictures that they hold.
+    void keepNoItems();
 };
 
 /// A list's items with the object that drew each.
@@ -47,11 +57,14 @@ struct BuiltItems {
 
 /// The children of one sprite as a list is built: what was kept of them last time, handed on to
 /// what is kept now. Children come mostly in the order of the last list, so each is looked for
-/// from where the last one was found.
+/// from where the last one was found. What is not handed on is forgotten when the walk ends.
 class ChildrenWalk {
 public:
-    ChildrenWalk(std::unique_ptr<SubtreeItems> last, SubtreeItems& now)
-        : last_(std::move(last)), now_(now) {}
+    explicit ChildrenWalk(SubtreeItems& now);
+    ~ChildrenWalk();
+    ChildrenWalk(ChildrenWalk&&) = default;
+    ChildrenWalk(const ChildrenWalk&) = delete;
+    ChildrenWalk& operator=(const ChildrenWalk&) = delete;
 
     SubtreeItems& now() const { return now_; }
 
@@ -63,7 +76,6 @@ public:
     void keepInner(const DisplayObject& sprite, std::unique_ptr<SubtreeItems> items);
 
 private:
-    std::unique_ptr<SubtreeItems> last_;
     SubtreeItems& now_;
     std::size_t nextMotion_ = 0;
     std::size_t nextInner_ = 0;
