@@ -103,6 +103,13 @@ void DisplayObject::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void DisplayObject::setMouseEnabled(bool enabled) {
+    if (enabled != mouseEnabled_) {
+        ++pointerChanges_;
+    }
+    mouseEnabled_ = enabled;
+}
+
 void DisplayObject::setTint(const Color& tint) {
     if (tint != tint_) {
         noteDrawnChange();

@@ -105,7 +105,10 @@ public:
 
     /// Whether it can be a pointer event's target. If not, the pointer passes through it.
     bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+    void setMouseEnabled(bool enabled);
+    /// Counts every change to what may take the pointer that is not a drawn change: while both
+    /// counts stand still, a resting pointer is over what it was over.
+    static std::uint64_t pointerChanges() { return pointerChanges_; }
     /// Shows the hand cursor over it.
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool button) { buttonMode_ = button; }
@@ -190,6 +193,7 @@ private:
     /// Display objects live on the one thread that runs the game.
     inline static std::uint64_t drawnChanges_ = 0;
     inline static std::uint64_t lastChangeInside_ = 0;
+    inline static std::uint64_t pointerChanges_ = 0;
 };
 
 } // namespace pawkeep

@@ -190,6 +190,13 @@ void Sprite::runFirstScripts(DisplayObject& object) {
     }
 }
 
+void Sprite::setMouseChildren(bool enabled) {
+    if (enabled != mouseChildren_) {
+        ++pointerChanges_;
+    }
+    mouseChildren_ = enabled;
+}
+
 void Sprite::setTakesPointer(bool takes) {
     setMouseEnabled(takes);
     setMouseChildren(takes);

@@ -68,7 +68,7 @@ public:
 
     /// When false, it takes the pointer in place of everything inside it.
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+    void setMouseChildren(bool enabled);
     /// Sets both: whether it or anything inside it takes the pointer at all.
     void setTakesPointer(bool takes);
 
