@@ -36,19 +36,31 @@ Image fade(double alpha) {
     return alpha >= 1 ? nullptr : solidImage(Color{0, 0, 0, alpha}.toPixel());
 }
 
-std::optional<pixman_transform_t> fixedPoint(const Matrix& m) {
+pixman_transform_t transformOf(const Sampling& sampling) {
+    const std::array<std::int32_t, 6>& t = sampling.transform;
+    return {{{t[0], t[2], t[4]}, {t[1], t[3], t[5]}, {0, 0, pixman_fixed_1}}};
+}
+
+} // namespace
+
+std::optional<Sampling> samplingOf(const Matrix& matrix) {
+    // Counting from a point near the picture keeps the numbers small and the same for every area.
+    const PixelRect near = Rect{matrix.tx, matrix.ty, 1, 1}.outerPixels();
+    const std::optional<Matrix> back = (Matrix::translation(-near.x, -near.y) * matrix).inverse();
+    if (!back) {
+        return std::nullopt;
+    }
+    Sampling sampling{.nearX = near.x, .nearY = near.y};
+    const Matrix& m = *back;
+    std::size_t index = 0;
     for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
         if (!(std::abs(value) < kFixedPointLimit)) {
             return std::nullopt;
         }
+        sampling.transform[index++] = pixman_double_to_fixed(value);
     }
-    const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
-    return pixman_transform_t{{{fixed(m.a), fixed(m.c), fixed(m.tx)},
-                               {fixed(m.b), fixed(m.d), fixed(m.ty)},
-                               {0, 0, pixman_fixed_1}}};
+    return sampling;
 }
-
-} // namespace
 
 Canvas::Canvas(Raster& raster, int left, int top) : raster_(raster), left_(left), top_(top) {}
 
@@ -73,19 +85,18 @@ void Canvas::copy(const PixelRect& area, const Raster& source, int x, int y) {
 
 void Canvas::blend(const PixelRect& area, const Raster& source, const Matrix& matrix,
                    double alpha) {
-    // Counting from a point near the picture keeps the numbers small and the same for every area.
-    const PixelRect near = Rect{matrix.tx, matrix.ty, 1, 1}.outerPixels();
-    const std::optional<Matrix> back = (Matrix::translation(-near.x, -near.y) * matrix).inverse();
-    const std::optional<pixman_transform_t> transform = back ? fixedPoint(*back) : std::nullopt;
-    if (!transform) {
+    const std::optional<Sampling> sampling = samplingOf(matrix);
+    if (!sampling) {
         return;
     }
+    const pixman_transform_t transform = transformOf(*sampling);
     const Image image = imageOver(source);
-    pixman_image_set_transform(image.get(), &*transform);
+    pixman_image_set_transform(image.get(), &transform);
     pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_composite32(PIXMAN_OP_OVER, image.get(), fade(alpha).get(),
-                             imageOver(raster_).get(), area.x - near.x, area.y - near.y, 0, 0,
-                             area.x - left_, area.y - top_, area.width, area.height);
+                             imageOver(raster_).get(), area.x - sampling->nearX,
+                             area.y - sampling->nearY, 0, 0, area.x - left_, area.y - top_,
+                             area.width, area.height);
 }
 
 void applyTint(Raster& raster, const Color& tint) {

@@ -4,6 +4,10 @@
 #include "graphics/geometry.h"
 #include "graphics/raster.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 namespace pawkeep {
 
 /// Lays rasters and colours over a raster. Each call touches only the pixels of `area`, which must
@@ -26,6 +30,19 @@ private:
     int left_;
     int top_;
 };
+
+/// How `Canvas::blend` samples a source that a matrix turns or scales: from `near`, a pixel next
+/// to where the source's origin falls, by `transform`, in the compositor's fixed point. Two
+/// matrices with the same transform draw the same pixels, shifted by the distance between their
+/// `near`s.
+struct Sampling {
+    int nearX = 0;
+    int nearY = 0;
+    std::array<std::int32_t, 6> transform{};
+};
+
+/// Nothing when the matrix flattens the plane or reaches too far to count.
+std::optional<Sampling> samplingOf(const Matrix& matrix);
 
 /// Multiplies each pixel's colours by the tint's.
 void applyTint(Raster& raster, const Color& tint);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/pixel_rect.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,6 +28,9 @@ public:
 
     /// Whether no pixel lets anything show through.
     bool opaque() const;
+    /// The longest run of whole rows in which no pixel lets anything show through: a picture of
+    /// the ground, hills at its top, hides what lies under it below them.
+    PixelRect opaqueRows() const;
 
     bool operator==(const Raster&) const = default;
 

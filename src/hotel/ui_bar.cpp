@@ -63,9 +63,11 @@ void UIbar::reset() {
     child("loading").gotoAndStop(1);
 }
 
+// The menu's tile shows what the hotel keeps: coins earned in a level count only once it is won,
+// so a game closed before then must not show them on the menu.
 void UIbar::mirror() {
     if (auto* host = runtime().services().find<GameHost>()) {
-        host->storeFun1(lv_, meny_);
+        host->storeFun1(lv_, HotelStore::instance().read().goldNum);
     }
 }
 

@@ -137,23 +137,27 @@ void Runtime::exit() {
 
 void Runtime::pointerMove(double x, double y) {
     if (!exited_) {
+        inputFrame_ = frameCount_;
         pointer().move({x, y});
     }
 }
 
 void Runtime::pointerPress(double x, double y) {
     if (!exited_) {
+        inputFrame_ = frameCount_;
         pointer().press({x, y});
     }
 }
 
 void Runtime::pointerRelease(double x, double y) {
     if (!exited_) {
+        inputFrame_ = frameCount_;
         pointer().release({x, y});
     }
 }
 
 void Runtime::keyPress(Key key) {
+    inputFrame_ = frameCount_;
     if (!exited_ && dispatchEvent(KeyboardEvent(key)) && key == Key::back) {
         exit();
     }

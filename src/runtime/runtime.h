@@ -51,6 +51,8 @@ public:
     /// One display frame: timers, replies and finished sounds; playheads; per-frame listeners.
     void frame();
     std::int64_t frameCount() const { return frameCount_; }
+    /// Frames since the last touch, move or key.
+    std::int64_t framesSinceInput() const { return frameCount_ - inputFrame_; }
     /// Moves tweens on by a share of a frame, for a screen that is faster than the frames.
     void showBetweenFrames(double share);
 
@@ -77,6 +79,7 @@ private:
     Services services_;
     std::unique_ptr<Parts> parts_;
     std::int64_t frameCount_ = 0;
+    std::int64_t inputFrame_ = 0;
     bool active_ = true;
     bool exited_ = false;
 };

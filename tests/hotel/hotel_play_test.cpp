@@ -197,5 +197,30 @@ TEST(HotelPlay, AWonLevelIsKeptAndShownAlikeAfterARestartWhetherOrNotNextWasTapp
     }
 }
 
+// Coins earned in a level are the hotel's only once the level is won: a game closed before that
+// shows on the menu's tile what the hotel opens with.
+TEST(HotelPlay, CoinsOfALevelClosedBeforeItsWinAreShownNowhereAfterARestart) {
+    TemporaryFolder folder;
+    {
+        TestGame game({.dataFolder = folder.path()});
+        HotelScreen& screen = openedHotel(game);
+        HotelPlayer player(game);
+        ASSERT_TRUE(player.playUntil(
+            screen, [&] { return screen.uibar().Meny() > 0; }, kLongestLevel));
+        ASSERT_NE(screen.child("win").currentFrame(), 2);
+        game.runtime().exit();
+    }
+    TestGame game({.dataFolder = folder.path()});
+    launchToStartPage(game);
+    playToMenu(game);
+    const MovieClip& tile = game.root().child("level_mc2.mc");
+    EXPECT_EQ(tile.child<TextField>("le_txt").text(), "1");
+    EXPECT_EQ(tile.child<TextField>("coin_txt").text(), "0");
+    openHotel(game);
+    const HotelScreen& screen = *game.root().childrenOf<HotelScreen>().front();
+    ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == 1; }, 1000));
+    EXPECT_EQ(screen.uibar().Meny(), 0);
+}
+
 } // namespace
 } // namespace pawkeep::test

@@ -1,3 +1,4 @@
+#include "hotel/hotel_store.h"
 #include "hotel/rules/marker_plan.h"
 #include "hotel/ui_bar.h"
 #include "hotel/walker.h"
@@ -140,11 +141,18 @@ TEST(HotelBar, FillsItsTaskBarAndMirrorsLevelAndCoinsOnly) {
     EXPECT_EQ(tasks.currentFrame(), 1);
     EXPECT_FALSE(bar.isWin());
 
+    // The menu's copy gets the coins the hotel keeps, not those of a level still under way.
+    hotel::HotelRecord kept = hotel::HotelStore::instance().read();
+    kept.goldNum = 250;
+    hotel::HotelStore::instance().save(kept);
     bar.setLV(17);
     bar.setMeny(250);
     bar.setScore(900);
     EXPECT_EQ(bar.child<TextField>("lv").text(), "17/16");
     EXPECT_EQ(bar.child<TextField>("jinbi").text(), "250");
+    EXPECT_EQ(game.host().mirrored, std::pair(17, 250));
+    bar.setMeny(300);
+    EXPECT_EQ(bar.child<TextField>("jinbi").text(), "300");
     EXPECT_EQ(game.host().mirrored, std::pair(17, 250));
 
     game.tap("more");

@@ -71,6 +71,29 @@ TEST_F(PointerInput, AClickNeedsPressAndReleaseOnOneObject) {
                             "mouseDown pet", "mouseOut pet", "mouseOver unseen", "mouseUp unseen"));
 }
 
+// A resting pointer looks again only after a change: each kind must make it see what it is over.
+TEST_F(PointerInput, ARestingPointerFindsWhatComesOrGoesUnderItFrameByFrame) {
+    listen(board, {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT});
+    board.setName("board");
+    MovieClip& pet = board.child("pet");
+    game.move({300, 220});
+    game.frames(2);
+    pet.setMouseEnabled(false);
+    game.frames(1);
+    pet.setMouseEnabled(true);
+    game.frames(1);
+    board.setMouseChildren(false);
+    game.frames(1);
+    board.setMouseChildren(true);
+    game.frames(1);
+    pet.setY(700);
+    game.frames(1);
+    EXPECT_THAT(notes,
+                ElementsAre("mouseOver pet", "mouseOut pet", "mouseOver floor", "mouseOut floor",
+                            "mouseOver pet", "mouseOut pet", "mouseOver board", "mouseOut board",
+                            "mouseOver pet", "mouseOut pet", "mouseOver floor"));
+}
+
 TEST_F(PointerInput, APressThatRemovesItsTargetStillBubblesAndLosingTheFocusLetsGo) {
     MovieClip& pet = board.child("pet");
     pet.addEventListener(MouseEvent::MOUSE_DOWN, &pet, [&] { pet.removeFromParent(); });

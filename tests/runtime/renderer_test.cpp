@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <semaphore>
@@ -45,6 +46,60 @@ TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
         changes[frame % changes.size()]();
         game.frames(1);
         renderer.render();
+        ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
+// Where a picture hides what lies under it only in some of its rows, as the ground does below its
+// hills, a part drawn by itself starts from it there, and from the layers under it elsewhere.
+TEST(Renderer, APictureOpaqueInSomeRowsOnlyHidesWhatLiesUnderItThereAlone) {
+    test::TestGame game({}, R"(
+symbol TestHillside
+  rect size=1280,768 fill=#88bbff
+  ellipse name=sun size=300,300 at=40,300 fill=#ffcc00
+  rect name=ground size=1000,400 at=100,368 fill=#55aa55 radius=120
+  ellipse name=ball size=60,60 at=0,330 fill=#dd3355
+)");
+    Ref<MovieClip> hillside = makeClip("TestHillside");
+    game.stage().addChild(hillside);
+    MovieClip& ball = hillside->child("ball");
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    renderer.render();
+    // Down over the ground's rounded corner, where the sun shows, into its solid rows and out.
+    for (int frame = 0; frame < 24; ++frame) {
+        ball.setX(ball.x() + 11);
+        ball.setY(ball.y() + (frame < 12 ? 13 : -13));
+        game.frames(1);
+        renderer.render();
+        ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
+// A turned picture that comes back to a pose it had, at the same angle and the same fraction of a
+// pixel, is drawn as it was then, wherever it stands; at another fraction it is drawn afresh.
+TEST(Renderer, APoseThatComesRoundIsDrawnAsAFreshRendererDrawsIt) {
+    test::TestGame game;
+    game.stage().addChild(make<Shape>(Rect{0, 0, 1280, 768}, Color::rgb(0x88bbff)));
+    Shape& tail = game.stage().addChild(make<Shape>(Figure{.box = {-60, -20, 120, 40},
+                                                           .fill = Color::rgb(0xdd7722),
+                                                           .stroke = Color::rgb(0x553311),
+                                                           .lineWidth = 3,
+                                                           .cornerRadius = 15}));
+    constexpr std::array kAngles{-12.0, 0.5, 9.0};
+    constexpr std::array kShifts{0.0, 0.25, 0.5, 0.75};
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    // Poses are kept while the screen waits for the child.
+    game.frames(2 * Stage::kFrameRate);
+    // Three rounds of a wag of twelve poses, each round a whole pixel further on.
+    for (int frame = 0; frame < 36; ++frame) {
+        tail.setRotation(kAngles[frame % kAngles.size()]);
+        tail.setX(300 + frame / 12 * 7 + kShifts[frame % kShifts.size()]);
+        tail.setY(200.5);
+        game.frames(1);
+        renderer.render();
+        Renderer fresh(Stage::kWidth, Stage::kHeight);
+        fresh.render();
+        ASSERT_TRUE(renderer.picture() == fresh.picture()) << "frame " << frame;
         ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
     }
 }

@@ -18,6 +18,10 @@ symbol TestFace frames=2
   stop all
   ellipse name=eye size=60,60 at=40,40 fill=#2040ff frames=1
   rect name=lid size=60,20 at=10,30 fill=#ff8800 frames=2
+symbol TestShelf
+  rect name=plank size=300,20 at=0,120 fill=#8b5a2b
+  clip TestFace name=face at=20,10
+  rect name=tag size=50,50 at=200,40 rotation=15 fill=#3355cc
 symbol TestRoom
   rect name=floor size=1280,768 fill=#88cc88
   picture reference/puppy.svg name=pet at=300,300
@@ -26,6 +30,7 @@ symbol TestRoom
   rect name=box size=120,120 at=900,300 rotation=10 fill=#aa3377
   ellipse name=ball size=60,60 at=500,400 fill=#ddaa00
   text name=label size=300,60 at=100,650 text="Biscuit" font-size=40 color=#000000
+  clip TestShelf name=shelf at=880,480
 symbol TestPopup
   rect name=shade size=1280,768 fill=#00000080
   rect name=panel size=700,500 at=290,130 fill=#fff4dd radius=30
@@ -61,6 +66,9 @@ struct StillScreen {
     }
 
     MovieClip& part(std::string_view name) const { return room->child(name); }
+    MovieClip& shelved(std::string_view path) const {
+        return room->child("shelf." + std::string(path));
+    }
 
     test::TestGame game{{}, kScene};
     Ref<MovieClip> room = makeClip("TestRoom");
@@ -138,6 +146,66 @@ TEST(StillFrames, AMaskThatMovesGoesOrIsDestroyedIsShown) {
         {"the masked one destroyed", [](StillScreen& s) { s.part("pet").removeFromParent(); }},
     };
     expectEachShows(changes, [](StillScreen& s) { s.part("pet").setMask(&s.part("window")); });
+}
+
+// What did not change is given as it was last drawn; a change deep inside, or in what holds it,
+// that failed to reach the objects around it would leave it as it was.
+TEST(StillFrames, AChangeDeepInsideOrAroundAnUnchangedPartShowsWhileTheRestIsTakenAsItWas) {
+    const std::vector<Change> changes{
+        {"a pose deep inside", [](StillScreen& s) { s.shelved("face.eye").setY(60); }},
+        {"a visibility deep inside",
+         [](StillScreen& s) { s.shelved("face.eye").setVisible(false); }},
+        {"a colour deep inside",
+         [](StillScreen& s) { s.shelved("face.eye").setTint(Color::rgb(0xff0000)); }},
+        {"a child added deep inside",
+         [](StillScreen& s) {
+             s.shelved("face").addChild(make<Shape>(Rect{0, 0, 30, 30}, Color::rgb(0xff00ff)));
+         }},
+        {"a child removed deep inside",
+         [](StillScreen& s) { s.shelved("face.eye").removeFromParent(); }},
+        {"a timeline's frame deep inside",
+         [](StillScreen& s) { s.shelved("face").gotoAndStop(2); }},
+        {"what holds it moved", [](StillScreen& s) { s.part("shelf").setX(860); }},
+        {"what holds it tinted",
+         [](StillScreen& s) { s.part("shelf").setTint(Color::rgb(0x808080)); }},
+        {"what holds it fainter", [](StillScreen& s) { s.part("shelf").setAlpha(0.5); }},
+        {"the room around it moved", [](StillScreen& s) { s.room->setY(-20); }},
+    };
+    expectEachShows(changes);
+    // With something beside it changing in the same frame, so that the frame is built.
+    for (const Change& change : changes) {
+        StillScreen screen;
+        ASSERT_TRUE(screen.settle()) << change.kind;
+        screen.part("ball").setX(520);
+        change.make(screen);
+        EXPECT_TRUE(screen.drawnRight()) << change.kind << ", beside a move";
+    }
+}
+
+// In the window a picture at an angle is resampled until it has rested a few frames; one that
+// has rested stays sharp while what lies beside it, in what holds it, moves frame after frame.
+TEST(StillFrames, InTheWindowAPictureThatRestsStaysSharpWhileWhatIsBesideItMoves) {
+    struct Screen : StillScreen {
+        bool settleInWindow() {
+            for (int frame = 0, still = 0; frame < 300; ++frame) {
+                game.frames(1);
+                still = renderer.render().empty() ? still + 1 : 0;
+                if (still == 10) {
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+            return false;
+        }
+    } screen;
+    ASSERT_TRUE(screen.settleInWindow());
+    for (int step = 1; step <= 6; ++step) {
+        screen.shelved("plank").setX(step * 4);
+        screen.part("ball").setX(500 + step * 4);
+        screen.game.frames(1);
+        screen.renderer.render();
+        EXPECT_TRUE(screen.renderer.picture() == drawStage()) << "frame " << step;
+    }
 }
 
 TEST(StillFrames, AStillScreenDrawsNothingAndSettingWhatIsSetIsNoChange) {

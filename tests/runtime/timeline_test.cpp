@@ -111,6 +111,42 @@ TEST_F(Timeline, PlayheadsMoveOnceAFrameAndHonourStopsAndJumps) {
     EXPECT_EQ(loop.child("follower").currentFrame(), 2);
 }
 
+// The playheads that move are found only where some clip moves, so each way of moving a clip
+// about, or of starting and stopping it, must leave it found.
+TEST_F(Timeline, APlayheadMovesWhereverItsClipIsPutAndWhenItIsStartedAgain) {
+    const Ref<Sprite> kept = make<Sprite>();
+    Sprite& outer = game.stage().addChild(make<Sprite>());
+    Sprite& inner = outer.addChild(kept);
+    Sprite& other = game.stage().addChild(make<Sprite>());
+    const Ref<MovieClip> part = makeClip("TestPart");
+    const auto after = [&](int frames) {
+        game.frames(frames);
+        return part->currentFrame();
+    };
+    inner.addChild(part);
+    EXPECT_EQ(after(1), 2);
+    part->stop();
+    EXPECT_EQ(after(1), 2);
+    part->play();
+    EXPECT_EQ(after(1), 3) << "played again";
+    other.addChild(part);
+    EXPECT_EQ(after(1), 1) << "moved to another sprite";
+    inner.addChild(part);
+    outer.removeChild(inner);
+    EXPECT_EQ(after(1), 1) << "off the stage";
+    outer.addChild(inner);
+    EXPECT_EQ(after(1), 2) << "back on the stage";
+    inner.addChild(make<Sprite>());
+    inner.setChildIndex(*part, 1);
+    EXPECT_EQ(after(1), 3) << "raised";
+    part->stop();
+    part->gotoAndPlay(2);
+    EXPECT_EQ(after(1), 3) << "sent to play from a frame";
+    outer.removeChildren();
+    game.stage().addChild(inner);
+    EXPECT_EQ(after(1), 1) << "its holder moved";
+}
+
 TEST_F(Timeline, AFrameRunsTimersThenTweensThenPlayheadsThenFrameListeners) {
     show();
     setTimeout(holder.get(), 0, [&] { notes.emplace_back("timer"); });

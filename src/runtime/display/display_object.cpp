@@ -13,12 +13,21 @@ DisplayObject::DisplayObject() = default;
 
 // Only the count of the mask's users needs mending: the handle ends with this object.
 DisplayObject::~DisplayObject() {
+    // What it masked, or was masked by, is drawn otherwise now. Those it masked are not known
+    // here: what holds a masked object is never drawn again without being looked at.
     if (DisplayObject* mask = mask_.get()) {
         --mask->maskUsers_;
+        mask->noteDrawnChange();
     }
-    // What it masked, or was masked by, is drawn otherwise now.
-    if (mask_ || maskUsers_ > 0) {
+    if (maskUsers_ > 0) {
         noteDrawnChange();
+    }
+}
+
+void DisplayObject::noteChangeInside() {
+    const std::uint64_t change = ++lastChangeInside_;
+    for (DisplayObject* object = this; object != nullptr; object = object->parent_) {
+        object->changesInside_ = change;
     }
 }
 
@@ -94,6 +103,13 @@ void DisplayObject::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void DisplayObject::setMouseEnabled(bool enabled) {
+    if (enabled != mouseEnabled_) {
+        ++pointerChanges_;
+    }
+    mouseEnabled_ = enabled;
+}
+
 void DisplayObject::setTint(const Color& tint) {
     if (tint != tint_) {
         noteDrawnChange();
@@ -107,15 +123,19 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
 }
 
 void DisplayObject::setMask(DisplayObject* mask) {
-    if (mask != mask_.get()) {
-        noteDrawnChange();
+    if (mask == mask_.get()) {
+        return;
     }
+    noteDrawnChange();
+    // A mask is not drawn itself, so what holds it draws otherwise once it is one or no more.
     if (mask_) {
         --mask_->maskUsers_;
+        mask_->noteDrawnChange();
     }
     mask_ = mask;
     if (mask != nullptr) {
         ++mask->maskUsers_;
+        mask->noteDrawnChange();
     }
 }
 

@@ -38,6 +38,10 @@ public:
     /// Counts every change to any display object, on the stage or off it, that can change what is
     /// drawn: while it stands still, so does the picture.
     static std::uint64_t drawnChanges() { return drawnChanges_; }
+    /// Changes with each change in it or anywhere inside it that can change what is drawn, and
+    /// with each frame that a clip in it enters: while it stands still, what it draws from the
+    /// same place does too. No two objects have had the same.
+    std::uint64_t changesInside() const { return changesInside_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -101,7 +105,10 @@ public:
 
     /// Whether it can be a pointer event's target. If not, the pointer passes through it.
     bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+    void setMouseEnabled(bool enabled);
+    /// Counts every change to what may take the pointer that is not a drawn change: while both
+    /// counts stand still, a resting pointer is over what it was over.
+    static std::uint64_t pointerChanges() { return pointerChanges_; }
     /// Shows the hand cursor over it.
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool button) { buttonMode_ = button; }
@@ -151,7 +158,12 @@ protected:
     std::vector<std::shared_ptr<EventDispatcher>> eventPath() override;
     void listenerAdded(std::string_view type) override;
     /// To be called by whatever changes what it draws.
-    static void noteDrawnChange() { ++drawnChanges_; }
+    void noteDrawnChange() {
+        ++drawnChanges_;
+        noteChangeInside();
+    }
+    /// Marks it and all that hold it as changed inside, without counting a drawn change.
+    void noteChangeInside();
 
 private:
     friend class Sprite;
@@ -176,9 +188,12 @@ private:
     /// It has heard that it was added to the stage, and not yet that it was removed.
     bool announced_ = false;
     bool hearsFrames_ = false;
+    std::uint64_t changesInside_ = ++lastChangeInside_;
     [[no_unique_address]] LiveCount<DisplayObject> counted_;
     /// Display objects live on the one thread that runs the game.
     inline static std::uint64_t drawnChanges_ = 0;
+    inline static std::uint64_t lastChangeInside_ = 0;
+    inline static std::uint64_t pointerChanges_ = 0;
 };
 
 } // namespace pawkeep

@@ -25,6 +25,9 @@ MovieClip::MovieClip(std::string_view symbolName)
 
 MovieClip::MovieClip(const ClipArt& art)
     : symbol_(art.symbol), palette_(art.palette), slots_(art.symbol.placements.size()) {
+    if (isMoving()) {
+        addMoving(1);
+    }
     enter(1);
 }
 
@@ -66,8 +69,16 @@ void MovieClip::advance() {
     }
 }
 
-void MovieClip::go(int frame, bool playing) {
+void MovieClip::setPlaying(bool playing) {
+    const bool wasMoving = isMoving();
     playing_ = playing;
+    if (isMoving() != wasMoving) {
+        addMoving(wasMoving ? -1 : 1);
+    }
+}
+
+void MovieClip::go(int frame, bool playing) {
+    setPlaying(playing);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) {
         const CallScope scope;
@@ -78,11 +89,13 @@ void MovieClip::go(int frame, bool playing) {
 // Handlers that run on the way may send the clip elsewhere. Each step therefore works from the
 // present frame, and finds nothing left to do when that has happened.
 void MovieClip::enter(int frame) {
+    // Even a frame that draws the same has other pictures ahead of it to be made.
+    noteChangeInside();
     frame_ = frame;
     enteredAt_ = runtime().frameCount();
     scriptDue_ = true;
     if (symbol_.stopsAt(frame)) {
-        playing_ = false;
+        setPlaying(false);
     }
     removeEndedPlacements();
     const std::vector<Ref<DisplayObject>> newcomers = makeNewPlacements();

@@ -37,8 +37,8 @@ public:
     int frameOf(std::string_view label) const;
 
     bool isPlaying() const { return playing_; }
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
 
     /// Going to a frame is immediate: its placements are made, the new children's first scripts
     /// run, and then its own. The frame already shown runs no script. Numbers are clamped.
@@ -68,6 +68,7 @@ private:
         Handle<DisplayObject> object;
     };
 
+    void setPlaying(bool playing);
     void go(int frame, bool playing);
     void enter(int frame);
     void removeEndedPlacements();

@@ -15,6 +15,11 @@ std::vector<Ref<DisplayObject>> childrenNow(const DisplayObject& object) {
     return sprite != nullptr ? sprite->children() : std::vector<Ref<DisplayObject>>{};
 }
 
+int movingIn(const DisplayObject& object) {
+    const Sprite* sprite = object.asSprite();
+    return sprite != nullptr ? sprite->movingInside() : 0;
+}
+
 /// The parent's point in the child's coordinates; nothing where the child can't be met.
 std::optional<Point> pointWithin(const DisplayObject& child, Point point) {
     if (!child.visible() || child.isMask()) {
@@ -37,7 +42,14 @@ Sprite::~Sprite() {
 void Sprite::discardChildren() {
     noteDrawnChange();
     for (const Ref<DisplayObject>& child : std::exchange(children_, {})) {
+        addMoving(-movingIn(*child));
         child->parent_ = nullptr;
+    }
+}
+
+void Sprite::addMoving(int clips) {
+    for (Sprite* sprite = this; sprite != nullptr && clips != 0; sprite = sprite->parent_) {
+        sprite->movingInside_ += clips;
     }
 }
 
@@ -92,6 +104,7 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
 
 void Sprite::insert(Ref<DisplayObject> child, int index) {
     noteDrawnChange();
+    addMoving(movingIn(*child));
     child->parent_ = this;
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), std::move(child));
 }
@@ -100,6 +113,7 @@ void Sprite::setChildIndex(DisplayObject& child, int index) {
     if (const int present = getChildIndex(child); present >= 0) {
         noteDrawnChange();
         Ref<DisplayObject> moved = std::move(children_[present]);
+        addMoving(-movingIn(*moved));
         children_.erase(children_.begin() + present);
         insert(std::move(moved), index);
     }
@@ -115,6 +129,7 @@ Ref<DisplayObject> Sprite::removeChild(DisplayObject& child) {
     announceRemoved(child);
     if (child.parent_ == this) {
         noteDrawnChange();
+        addMoving(-movingIn(child));
         std::erase(children_, removed);
         child.parent_ = nullptr;
     }
@@ -173,6 +188,13 @@ void Sprite::runFirstScripts(DisplayObject& object) {
     if (object.announced_ && object.asSprite() != nullptr) {
         object.asSprite()->runFirstScript();
     }
+}
+
+void Sprite::setMouseChildren(bool enabled) {
+    if (enabled != mouseChildren_) {
+        ++pointerChanges_;
+    }
+    mouseChildren_ = enabled;
 }
 
 void Sprite::setTakesPointer(bool takes) {

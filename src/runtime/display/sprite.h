@@ -68,7 +68,7 @@ public:
 
     /// When false, it takes the pointer in place of everything inside it.
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+    void setMouseChildren(bool enabled);
     /// Sets both: whether it or anything inside it takes the pointer at all.
     void setTakesPointer(bool takes);
 
@@ -82,6 +82,9 @@ public:
     /// How an error message calls it.
     virtual std::string describe() const;
 
+    /// The clips that the next display frame will move, it among them, and those inside it.
+    int movingInside() const { return movingInside_; }
+
 protected:
     /// Makes it a child without telling anyone.
     void insert(Ref<DisplayObject> child, int index);
@@ -89,6 +92,8 @@ protected:
     void welcome(const std::vector<Ref<DisplayObject>>& newcomers) const;
     void discardChildren();
     virtual void runFirstScript() {}
+    /// For a clip inside it, itself included, that starts or stops moving.
+    void addMoving(int clips);
 
 private:
     static void announceAdded(DisplayObject& object);
@@ -99,6 +104,7 @@ private:
     [[noreturn]] void failMissing(std::string_view path) const;
 
     std::vector<Ref<DisplayObject>> children_;
+    int movingInside_ = 0;
     bool mouseChildren_ = true;
 };
 

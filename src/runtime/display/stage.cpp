@@ -5,7 +5,11 @@
 namespace pawkeep {
 namespace {
 
+// Only where a clip moves: most of a screen stands on the frame it shows.
 void collectMoving(Sprite& sprite, std::vector<Handle<MovieClip>>& moving) {
+    if (sprite.movingInside() == 0) {
+        return;
+    }
     if (MovieClip* clip = sprite.asClip(); clip != nullptr && clip->isMoving()) {
         moving.emplace_back(clip);
     }
@@ -25,6 +29,7 @@ Stage::Stage() {
 
 void Stage::advancePlayheads() {
     std::vector<Handle<MovieClip>> moving;
+    moving.reserve(movingInside());
     collectMoving(*this, moving);
     for (const Handle<MovieClip>& clip : moving) {
         if (clip && clip->announced_) {

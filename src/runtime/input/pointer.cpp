@@ -71,6 +71,8 @@ DisplayObject& Pointer::targetAt(Point stagePoint) const {
 }
 
 Ref<DisplayObject> Pointer::goTo(Point stagePoint) {
+    // Taken before the handlers of over and out run, which may change what lies here again.
+    lookedAt_ = LookedAt{DisplayObject::drawnChanges(), DisplayObject::pointerChanges()};
     position_ = stagePoint;
     seen_ = true;
     moveDragged();
@@ -109,7 +111,8 @@ void Pointer::cancel() {
 }
 
 void Pointer::refresh() {
-    if (seen_) {
+    const LookedAt now{DisplayObject::drawnChanges(), DisplayObject::pointerChanges()};
+    if (seen_ && (dragged() != nullptr || lookedAt_ != now)) {
         goTo(position_);
     }
 }

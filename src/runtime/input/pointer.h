@@ -24,7 +24,8 @@ public:
     void release(Point stagePoint);
     /// Ends a press without a click: the release will never come.
     void cancel();
-    /// Sends over and out for things that have moved under a resting pointer.
+    /// Sends over and out for things that have moved under a resting pointer. Where nothing has
+    /// changed since it last looked, it does not look again.
     void refresh();
 
     /// Where a dragged object may stand, from where the pointer would put it within the limits;
@@ -58,7 +59,15 @@ private:
     /// Whether the follower is seen, with nothing laid over it under the pointer.
     bool followerOnTop() const;
 
+    /// The display list's counts of changes when the pointer last looked at what it is over.
+    struct LookedAt {
+        std::uint64_t drawn = 0;
+        std::uint64_t pointer = 0;
+        bool operator==(const LookedAt&) const = default;
+    };
+
     Stage& stage_;
+    std::optional<LookedAt> lookedAt_;
     Point position_{Stage::kWidth / 2.0, Stage::kHeight / 2.0};
     bool seen_ = false;
     bool down_ = false;

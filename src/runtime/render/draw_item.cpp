@@ -5,8 +5,22 @@
 namespace pawkeep {
 
 bool DrawItem::hides(const PixelRect& part) const {
-    const bool solid = sheet ? sheet->opaque && !resampled : color.alpha >= 1;
-    return solid && alpha >= 1 && area.intersection(part) == part;
+    if (alpha < 1 || area.intersection(part) != part) {
+        return false;
+    }
+    if (!sheet) {
+        return color.alpha >= 1;
+    }
+    if (resampled) {
+        return false;
+    }
+    if (sheet->opaque) {
+        return true;
+    }
+    const PixelRect& rows = sheet->opaqueRows;
+    const PixelRect solid{rows.x + static_cast<int>(matrix.tx),
+                          rows.y + static_cast<int>(matrix.ty), rows.width, rows.height};
+    return solid.intersection(part) == part;
 }
 
 void DrawItem::draw(Canvas& canvas, const PixelRect& part) const {

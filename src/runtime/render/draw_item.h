@@ -16,6 +16,8 @@ struct Sheet {
     int left = 0;
     int top = 0;
     bool opaque = false;
+    /// Of `pixels`, a block that no pixel lets anything show through: the whole when `opaque`.
+    PixelRect opaqueRows;
 };
 
 /// Folds numbers into a key that stands for all of them.

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kCachedScreens = 10;
 constexpr int kFramesToRest = 4;
 constexpr double kFaintest = 0.5 / 255;
+/// A sprite that has changed in this many lists in a row keeps no items until it rests.
+constexpr int kChangedToKeepNoItems = 2;
 
 PixelRect grown(const PixelRect& rect, int margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
@@ -53,13 +55,14 @@ DrawList DrawListBuilder::build(const DisplayObject& stage, std::int64_t frame, 
     begin(frame, sharp);
     held_.reset();
     stage_ = &stage;
-    sources_.clear();
-    DrawList list;
-    building_ = &list;
-    add(stage, {toScreen_, screen_}, list);
-    building_ = nullptr;
+    BuiltItems out;
+    {
+        ChildrenWalk walk(*top_);
+        add(stage, {toScreen_, screen_}, walk, out);
+    }
+    sources_ = std::move(out.sources);
     finish();
-    return list;
+    return std::move(out.items);
 }
 
 bool DrawListBuilder::holdUnder(const DrawList& list, std::size_t index) {
@@ -95,33 +98,47 @@ std::optional<DrawList> DrawListBuilder::buildAbove(std::int64_t frame) {
     }
     begin(frame, false);
     const std::optional<std::vector<DrawState>> states = heldStates(path);
-    DrawList own;
+    // What each holder of the held object added is kept only for what is built now, and is
+    // not to be reused: what lies under the held object is not in it.
+    const std::size_t holders = path.size() - 1;
+    std::vector<std::unique_ptr<SubtreeItems>> kept;
+    std::vector<ChildrenWalk> walks;
+    walks.reserve(holders + 1);
+    walks.emplace_back(*top_);
+    for (std::size_t level = 0; level < holders; ++level) {
+        kept.push_back(walks.back().takeInner(*path[level]));
+        if (!kept.back()) {
+            kept.back() = std::make_unique<SubtreeItems>();
+        }
+        kept.back()->reusable = false;
+        kept.back()->keepNoItems();
+        walks.emplace_back(*kept.back());
+    }
+    BuiltItems own;
     if (states) {
-        add(*path.back(), states->back(), own);
+        add(*path.back(), states->back(), walks.back(), own);
     }
-    if (own.size() != 1 || own.front().fingerprint != held_->fingerprint) {
-        held_.reset();
-        finish();
-        return std::nullopt;
-    }
+    const bool same = own.items.size() == 1 && own.items.front().fingerprint == held_->fingerprint;
     // Whatever is drawn after the held object, the nearest first, as a whole build would.
-    DrawList list;
-    for (std::size_t level = path.size() - 1; level-- > 0;) {
+    BuiltItems above;
+    for (std::size_t level = holders; same && level-- > 0;) {
         const Sprite& holder = *path[level]->asSprite();
         const auto& children = holder.children();
         const auto after = children.begin() + holder.getChildIndex(*path[level + 1]) + 1;
         for (auto child = after; child != children.end(); ++child) {
-            add(**child, (*states)[level], list);
+            add(**child, (*states)[level], walks[level + 1], above);
         }
     }
-    finish();
-    return list;
-}
-
-void DrawListBuilder::noteSource(const DisplayObject& object, const DrawList& list) {
-    if (&list == building_) {
-        sources_.push_back(&object);
+    for (std::size_t level = holders; level-- > 0;) {
+        walks[level].keepInner(*path[level], std::move(kept[level]));
     }
+    walks.clear();
+    finish();
+    if (!same) {
+        held_.reset();
+        return std::nullopt;
+    }
+    return std::move(above.items);
 }
 
 std::optional<std::vector<DrawState>>
@@ -140,7 +157,7 @@ DrawListBuilder::heldStates(const std::vector<std::shared_ptr<const DisplayObjec
         state.matrix = state.matrix * object.matrix();
         state.tint = state.tint * object.tint();
         if (const auto* clip = dynamic_cast<const MovieClip*>(&object)) {
-            clips_.emplace_back(clip, state);
+            clips_.push_back({clip, state, nullptr});
         }
         if (mask != nullptr) {
             state.clip = state.clip.intersection(
@@ -158,21 +175,26 @@ void DrawListBuilder::begin(std::int64_t frame, bool sharp) {
     sharp_ = sharp;
     settled_ = true;
     lastGroups_ = std::exchange(groups_, {});
+    lastMasks_ = std::exchange(masks_, {});
     cache_.collectFinished();
 }
 
 void DrawListBuilder::finish() {
     cache_.fillOrders();
     // Only once the frame's own rasters are made, so that what is ahead never delays them.
-    for (const auto& [clip, state] : std::exchange(clips_, {})) {
-        settled_ = foresight_.look(*clip, state) && settled_;
+    for (const Clip& each : std::exchange(clips_, {})) {
+        const bool ordered = foresight_.look(*each.clip, each.state);
+        // What holds it is built again, and it looked at again, in the next list.
+        if (!ordered && each.items != nullptr) {
+            each.items->spoil();
+        }
+        settled_ = ordered && settled_;
     }
     settled_ = settled_ && !cache_.busy();
     // Counted at the end: looking ahead poses probes of its own, which the stage never holds.
     changesBuilt_ = DisplayObject::drawnChanges();
     lastGroups_.clear();
-    std::erase_if(motions_,
-                  [this](const auto& entry) { return entry.second.lastBuild != builds_; });
+    lastMasks_.clear();
 }
 
 bool DrawListBuilder::wouldRepeat(bool sharp) const {
@@ -180,53 +202,105 @@ bool DrawListBuilder::wouldRepeat(bool sharp) const {
            DisplayObject::drawnChanges() == changesBuilt_;
 }
 
-void DrawListBuilder::add(const DisplayObject& object, DrawState state, DrawList& list) {
+void DrawListBuilder::add(const DisplayObject& object, DrawState state, ChildrenWalk& walk,
+                          BuiltItems& out) {
+    const DrawState given = state;
     state.alpha *= std::clamp(object.alpha(), 0.0, 1.0);
     if (!object.visible() || object.isMask() || state.alpha < kFaintest) {
         return;
     }
     state.matrix = state.matrix * object.matrix();
     state.tint = state.tint * object.tint();
-    if (const auto* clip = dynamic_cast<const MovieClip*>(&object); clip != nullptr && !sharp_) {
-        clips_.emplace_back(clip, state);
+    if (const Sprite* sprite = object.asSprite()) {
+        addSprite(*sprite, given, state, walk, out);
+    } else {
+        addMasked(object, state, walk, out);
     }
+}
+
+void DrawListBuilder::addMasked(const DisplayObject& object, DrawState state, ChildrenWalk& walk,
+                                BuiltItems& out) {
     const DisplayObject* mask = object.mask();
     if (mask != nullptr) {
+        // The mask may stand anywhere: what holds the object is looked at in every list.
+        walk.now().spoil();
         const Rect window = mask->boundsUnder(toScreen_ * mask->stageMatrix());
         state.clip = state.clip.intersection(window.nearestPixels());
         mask = isPlainBox(*mask) ? nullptr : mask;
     }
     if (mask != nullptr || !object.filters().empty()) {
-        addGroup(object, mask, state, list);
+        addGroup(object, mask, state, walk, out);
     } else {
-        addContent(object, state, list);
+        addContent(object, state, walk, out);
     }
 }
 
+void DrawListBuilder::addSprite(const Sprite& sprite, const DrawState& given,
+                                const DrawState& state, ChildrenWalk& walk, BuiltItems& out) {
+    std::unique_ptr<SubtreeItems> items = walk.takeInner(sprite);
+    const bool changed = !items || items->changes != sprite.changesInside();
+    if (!changed && items->reusable && items->hasItems && items->sharp == sharp_ &&
+        items->state == given) {
+        out.items.insert(out.items.end(), items->items.begin(), items->items.end());
+        out.sources.insert(out.sources.end(), items->sources.begin(), items->sources.end());
+        walk.keepInner(sprite, std::move(items));
+        return;
+    }
+    if (!items) {
+        items = std::make_unique<SubtreeItems>();
+    }
+    items->changedInARow = changed ? items->changedInARow + 1 : 0;
+    items->changes = sprite.changesInside();
+    items->state = given;
+    items->sharp = sharp_;
+    items->reusable = true;
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&sprite); clip != nullptr && !sharp_) {
+        clips_.push_back({clip, state, items.get()});
+    }
+    const std::size_t first = out.items.size();
+    {
+        ChildrenWalk inner(*items);
+        addMasked(sprite, state, inner, out);
+    }
+    if (items->changedInARow < kChangedToKeepNoItems) {
+        items->hasItems = true;
+        items->items.assign(out.items.begin() + static_cast<std::ptrdiff_t>(first),
+                            out.items.end());
+        items->sources.assign(out.sources.begin() + static_cast<std::ptrdiff_t>(first),
+                              out.sources.end());
+    } else {
+        items->keepNoItems();
+    }
+    walk.keepInner(sprite, std::move(items));
+}
+
 void DrawListBuilder::addContent(const DisplayObject& object, const DrawState& state,
-                                 DrawList& list) {
+                                 ChildrenWalk& walk, BuiltItems& out) {
     if (const Sprite* sprite = object.asSprite()) {
         for (const Ref<DisplayObject>& child : sprite->children()) {
-            add(*child, state, list);
+            add(*child, state, walk, out);
         }
     } else if (const DrawablePtr& drawable = object.drawable()) {
         shapes_.order(drawable);
-        const bool resting = atRest(object, state.matrix);
+        const bool resting = atRest(object, state.matrix, walk);
         const Wanted wanted = sharp_    ? Wanted::ownNow
                               : resting ? Wanted::ownSoon
                                         : Wanted::resampled;
         std::optional<DrawItem> item = maker_.make(drawable, state, wanted);
         // A resampled picture is drawn from its own raster once it rests and that is made.
-        settled_ = settled_ && !(item && item->resampled);
+        if (item && item->resampled) {
+            settled_ = false;
+            walk.now().spoil();
+        }
         if (item && !item->area.empty()) {
-            noteSource(object, list);
-            list.push_back(std::move(*item));
+            out.items.push_back(std::move(*item));
+            out.sources.push_back(&object);
         }
     }
 }
 
 void DrawListBuilder::addGroup(const DisplayObject& object, const DisplayObject* mask,
-                               const DrawState& state, DrawList& list) {
+                               const DrawState& state, ChildrenWalk& walk, BuiltItems& out) {
     Fingerprint fingerprint;
     std::vector<Filter> filters;
     int reach = 0;
@@ -236,28 +310,36 @@ void DrawListBuilder::addGroup(const DisplayObject& object, const DisplayObject*
         fingerprint.add(f.color.toPixel(), f.blurX, f.blurY, f.strength, f.quality, f.offset.x,
                         f.offset.y, f.inner, f.knockout);
     }
-    DrawList content;
-    addContent(object, {state.matrix, grown(state.clip, reach), state.tint}, content);
-    PixelRect area = grown(areaOf(content, fingerprint), reach);
-    DrawList maskItems;
+    BuiltItems content;
+    addContent(object, {state.matrix, grown(state.clip, reach), state.tint}, walk, content);
+    PixelRect area = grown(areaOf(content.items, fingerprint), reach);
+    BuiltItems maskItems;
     if (mask != nullptr) {
-        addContent(*mask, {toScreen_ * mask->stageMatrix(), state.clip}, maskItems);
-        area = area.intersection(areaOf(maskItems, fingerprint));
+        auto& now = masks_[mask];
+        if (!now) {
+            const auto last = lastMasks_.find(mask);
+            now = last != lastMasks_.end() ? std::move(last->second)
+                                           : std::make_unique<SubtreeItems>();
+        }
+        ChildrenWalk maskWalk(*now);
+        addContent(*mask, {toScreen_ * mask->stageMatrix(), state.clip}, maskWalk, maskItems);
+        area = area.intersection(areaOf(maskItems.items, fingerprint));
     }
-    if (content.empty() || area.intersection(state.clip).empty()) {
+    if (content.items.empty() || area.intersection(state.clip).empty()) {
         return;
     }
     const std::uint64_t key = fingerprint.add(area).value();
     const auto kept = lastGroups_.find(key);
-    groups_[key] = kept != lastGroups_.end()
-                       ? kept->second
-                       : compose(content, mask != nullptr ? &maskItems : nullptr, filters, area);
-    noteSource(object, list);
-    list.push_back({.area = area.intersection(state.clip),
-                    .sheet = groups_[key],
-                    .matrix = Matrix::translation(area.x, area.y),
-                    .alpha = state.alpha,
-                    .fingerprint = fingerprint.add(state.alpha).add(state.clip).value()});
+    groups_[key] =
+        kept != lastGroups_.end()
+            ? kept->second
+            : compose(content.items, mask != nullptr ? &maskItems.items : nullptr, filters, area);
+    out.items.push_back({.area = area.intersection(state.clip),
+                         .sheet = groups_[key],
+                         .matrix = Matrix::translation(area.x, area.y),
+                         .alpha = state.alpha,
+                         .fingerprint = fingerprint.add(state.alpha).add(state.clip).value()});
+    out.sources.push_back(&object);
 }
 
 std::shared_ptr<const Sheet> DrawListBuilder::compose(const DrawList& content, const DrawList* mask,
@@ -274,15 +356,14 @@ std::shared_ptr<const Sheet> DrawListBuilder::compose(const DrawList& content, c
     return sheet;
 }
 
-bool DrawListBuilder::atRest(const DisplayObject& object, const Matrix& matrix) {
+bool DrawListBuilder::atRest(const DisplayObject& object, const Matrix& matrix,
+                             ChildrenWalk& walk) {
     const Matrix shape{matrix.a, matrix.b, matrix.c, matrix.d};
-    const auto [entry, isNew] = motions_.try_emplace(&object);
-    Motion& motion = entry->second;
+    const auto [motion, isNew] = walk.motion(object);
     if (isNew || motion.shape != shape) {
         // What appears at an angle is most often about to turn.
         motion = {shape, isNew && shape.upright() ? frame_ : frame_ + kFramesToRest};
     }
-    motion.lastBuild = builds_;
     return frame_ >= motion.restsFrom;
 }
 

@@ -3,11 +3,13 @@
 #include "runtime/display/display_object.h"
 #include "runtime/render/foresight.h"
 #include "runtime/render/shapes_ahead.h"
+#include "runtime/render/subtree_items.h"
 
 namespace pawkeep {
 
 /// Flattens the display list into what is to be drawn. It remembers enough of the last frame to
-/// know what is in motion, and to reuse masked and filtered groups.
+/// know what is in motion, to reuse masked and filtered groups, and to take the items of a sprite
+/// in which nothing has changed as they were, without walking it.
 class DrawListBuilder {
 public:
     DrawListBuilder(int width, int height);
@@ -34,12 +36,6 @@ public:
     RasterCache& cache() { return cache_; }
 
 private:
-    /// How an object was turned and scaled when it was last seen, and from which frame it rests.
-    struct Motion {
-        Matrix shape;
-        std::int64_t restsFrom = 0;
-        std::uint64_t lastBuild = 0;
-    };
     using Groups = std::unordered_map<std::uint64_t, std::shared_ptr<const Sheet>>;
     /// An object that stands for all that is drawn under it, from the stage down to it.
     struct Held {
@@ -47,21 +43,33 @@ private:
         std::uint64_t fingerprint = 0;
     };
 
+    /// A clip of the frame being built, to look ahead of when it is, and what it added.
+    struct Clip {
+        const MovieClip* clip;
+        DrawState state;
+        SubtreeItems* items;
+    };
+
     void begin(std::int64_t frame, bool sharp);
     void finish();
-    /// Notes which object drew the item about to be added to a whole frame's list.
-    void noteSource(const DisplayObject& object, const DrawList& list);
     /// The state each object of the held path gives its children, but for the last's.
     std::optional<std::vector<DrawState>>
     heldStates(const std::vector<std::shared_ptr<const DisplayObject>>& path);
 
-    void add(const DisplayObject& object, DrawState state, DrawList& list);
-    void addContent(const DisplayObject& object, const DrawState& state, DrawList& list);
+    void add(const DisplayObject& object, DrawState state, ChildrenWalk& walk, BuiltItems& out);
+    /// A sprite's items, as they were if nothing in it has changed.
+    void addSprite(const Sprite& sprite, const DrawState& given, const DrawState& state,
+                   ChildrenWalk& walk, BuiltItems& out);
+    /// Clipped by its mask, and drawn as a group if it is filtered or shaped by the mask.
+    void addMasked(const DisplayObject& object, DrawState state, ChildrenWalk& walk,
+                   BuiltItems& out);
+    void addContent(const DisplayObject& object, const DrawState& state, ChildrenWalk& walk,
+                    BuiltItems& out);
     void addGroup(const DisplayObject& object, const DisplayObject* mask, const DrawState& state,
-                  DrawList& list);
+                  ChildrenWalk& walk, BuiltItems& out);
     std::shared_ptr<const Sheet> compose(const DrawList& content, const DrawList* mask,
                                          const std::vector<Filter>& filters, const PixelRect& area);
-    bool atRest(const DisplayObject& object, const Matrix& matrix);
+    bool atRest(const DisplayObject& object, const Matrix& matrix, ChildrenWalk& walk);
 
     PixelRect screen_;
     Matrix toScreen_;
@@ -69,13 +77,15 @@ private:
     ItemMaker maker_;
     Foresight foresight_{maker_};
     ShapesAhead shapes_;
-    /// The clips of the frame being built, to look ahead of when it is.
-    std::vector<std::pair<const MovieClip*, DrawState>> clips_;
-    std::unordered_map<const DisplayObject*, Motion> motions_;
+    std::vector<Clip> clips_;
+    /// Stands for what holds the stage: what the stage added to the last list is its one inner.
+    std::unique_ptr<SubtreeItems> top_ = std::make_unique<SubtreeItems>();
+    /// What the masks drew for their users in the last list and in this one.
+    std::unordered_map<const DisplayObject*, std::unique_ptr<SubtreeItems>> masks_;
+    std::unordered_map<const DisplayObject*, std::unique_ptr<SubtreeItems>> lastMasks_;
     Groups groups_;
     Groups lastGroups_;
-    /// The list being built, and the object that drew each of its items.
-    const DrawList* building_ = nullptr;
+    /// The object that drew each item of the last whole list.
     std::vector<const DisplayObject*> sources_;
     const DisplayObject* stage_ = nullptr;
     std::optional<Held> held_;

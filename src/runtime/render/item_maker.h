@@ -11,6 +11,8 @@ struct DrawState {
     PixelRect clip;
     Color tint = Color::white();
     double alpha = 1;
+
+    bool operator==(const DrawState&) const = default;
 };
 
 /// What raster an item needs.

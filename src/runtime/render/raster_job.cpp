@@ -74,7 +74,8 @@ std::vector<std::runtime_error> fillSheets(const std::vector<RasterJob>& jobs) {
         [&] { std::ranges::for_each(own, &Band::run); });
 
     for (const RasterJob& job : jobs) {
-        job.sheet->opaque = job.sheet->pixels.opaque();
+        job.sheet->opaqueRows = job.sheet->pixels.opaqueRows();
+        job.sheet->opaque = job.sheet->opaqueRows.height == job.sheet->pixels.height();
     }
     std::vector<std::runtime_error> faults;
     for (const std::vector<Band>* bands : {&own, &shared}) {

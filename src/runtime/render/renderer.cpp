@@ -5,6 +5,7 @@
 #include "runtime/render/changed_areas.h"
 #include "runtime/render/draw_list_builder.h"
 #include "runtime/render/shade_hold.h"
+#include "runtime/render/turned_sheets.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ const Color kGround = Color::rgb(0xFFFAF0);
 /// Threads that draw beside the main one. Seven did no better at p99 than three on the benchmark,
 /// and the raster threads want cores too.
 constexpr std::size_t kMostDrawingHelpers = 3;
+/// Frames without a touch, a move or a key after which the screen waits for the child.
+constexpr std::int64_t kWaitingAfter = Stage::kFrameRate;
 
 std::size_t drawingHelpers() {
     const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
@@ -29,7 +32,7 @@ std::size_t drawingHelpers() {
 struct Renderer::State {
     State(int width, int height)
         : picture(width, height), builder(width, height), shade(width, height),
-          crew(drawingHelpers()) {}
+          turned(picture.bytes()), crew(drawingHelpers()) {}
 
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
@@ -52,7 +55,9 @@ struct Renderer::State {
         DrawList list = builder.build(runtime().stage(), runtime().frameCount(), sharp);
         std::optional<ShadeHold::Frame> held = shade.hold(list, kGround, crew);
         std::vector<PixelRect> changed = changedSince(list, held);
-        drawInBands(held ? held->items : list, picture, changed, kGround, crew);
+        const bool alone = drawnAlone(changed);
+        turned.lay(held ? held->items : list, alone);
+        drawInBands(held ? held->items : list, picture, changed, kGround, crew, alone);
         shown = std::move(list);
         // In the window, what lies under a still shade stands still from now on, as it is in the
         // held picture, and only what lies above the shade is built: the child waits for that.
@@ -69,7 +74,9 @@ struct Renderer::State {
     std::vector<PixelRect> renderAbove(DrawList above) {
         DrawList items = shade.over(above);
         std::vector<PixelRect> changed = changedAreas(*shownHeld, items);
-        drawInBands(items, picture, changed, kGround, crew);
+        const bool alone = drawnAlone(changed);
+        turned.lay(items, alone);
+        drawInBands(items, picture, changed, kGround, crew, alone);
         shown->resize(heldItems);
         shown->insert(shown->end(), std::make_move_iterator(above.begin()),
                       std::make_move_iterator(above.end()));
@@ -96,6 +103,12 @@ struct Renderer::State {
         return changed;
     }
 
+    // A frame that answers the child's touch is drawn as soon as the machine can; one that the
+    // screen draws by itself while the child looks on, at the least cost.
+    static bool drawnAlone(const std::vector<PixelRect>& changed) {
+        return runtime().framesSinceInput() > kWaitingAfter && worthDrawingAlone(changed);
+    }
+
     const DrawList& drawn() const {
         static const DrawList none;
         return shownHeld ? *shownHeld : shown ? *shown : none;
@@ -104,6 +117,8 @@ struct Renderer::State {
     Raster picture;
     DrawListBuilder builder;
     ShadeHold shade;
+    /// One screen's worth of turned poses.
+    TurnedSheets turned;
     std::optional<DrawList> shown;
     /// What was drawn in place of `shown`, when a shade was held.
     std::optional<DrawList> shownHeld;
@@ -145,6 +160,7 @@ std::optional<std::size_t> Renderer::packUnused(std::chrono::steady_clock::time_
     const std::optional<std::size_t> packed = cache.packUnused(deadline);
     if (packed) {
         cache.markUnused();
+        state_->turned.forgetUnused();
     }
     return packed;
 }
