@@ -225,7 +225,7 @@ petting_done() { next_shown && ! petting_bubble_shown; }
 # it is done. Next is tapped as soon as it shows, as a child would. A step that the scribble does
 # not finish is noted, and the pet left (the salons have no Skip).
 groom() {
-    local salon=$1 pet=$2 name how done
+    local salon=$1 pet=$2 name how finished
     local -n list=salon${salon}_steps
     for name in "${list[@]}"; do
         clear_the_way
@@ -236,9 +236,9 @@ groom() {
         fi
         how=scribble_pet
         [[ $name != flies ]] || how=scribble_flies
-        done=next_shown
-        [[ $salon-$name != 2-petting ]] || done=petting_done
-        if ! until_done 160 "$done" "$how"; then
+        finished=next_shown
+        [[ $salon-$name != 2-petting ]] || finished=petting_done
+        if ! until_done 160 "$finished" "$how"; then
             figure "salon$salon" "$pet" "$name" over
             finding "salon$salon" "$pet" "$name" "not finished in 160 s of blind scribbling"
             return 1
