@@ -216,11 +216,16 @@ scribble_pet() {
     clear_the_way
     scribble "${pet_box[@]}" 2 held
 }
+# The second salon shows the petting's Next at once, for the player may leave it at any time: the
+# petting is done once its thought bubble, the glove on a cloud right of the pet, has gone. The
+# glove's brown outline is looked for there, beyond the reach of the glove on the finger.
+petting_bubble_shown() { [[ -n $(find_colour 960 190 1040 260 94 61 44 3) ]]; }
+petting_done() { next_shown && ! petting_bubble_shown; }
 # groom SALON PET: every step of one pet, timed, with a picture of each screen as it opens and as
 # it is done. Next is tapped as soon as it shows, as a child would. A step that the scribble does
 # not finish is noted, and the pet left (the salons have no Skip).
 groom() {
-    local salon=$1 pet=$2 name how
+    local salon=$1 pet=$2 name how finished
     local -n list=salon${salon}_steps
     for name in "${list[@]}"; do
         clear_the_way
@@ -231,7 +236,9 @@ groom() {
         fi
         how=scribble_pet
         [[ $name != flies ]] || how=scribble_flies
-        if ! until_done 160 next_shown "$how"; then
+        finished=next_shown
+        [[ $salon-$name != 2-petting ]] || finished=petting_done
+        if ! until_done 160 "$finished" "$how"; then
             figure "salon$salon" "$pet" "$name" over
             finding "salon$salon" "$pet" "$name" "not finished in 160 s of blind scribbling"
             return 1
