@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace pawkeep::test {
 namespace {
@@ -162,6 +163,24 @@ TEST(HotelPlay, PauseAndHomeInEveryPhaseLeaveNothingStuckOrSounding) {
     EXPECT_EQ(screen.child("win").currentFrame(), 2);
 }
 
+// Started again from that data folder, the menu's hotel tile and the hotel itself show this level
+// and these coins.
+void expectTheMenuAndTheHotelShowAfterARestart(const TemporaryFolder& folder, int level,
+                                               int coins) {
+    TestGame game({.dataFolder = folder.path()});
+    launchToStartPage(game);
+    playToMenu(game);
+    game.keepPicture("hotel-menu-tile-after-restart");
+    const MovieClip& tile = game.root().child("level_mc2.mc");
+    EXPECT_TRUE(tile.visible());
+    EXPECT_EQ(tile.child<TextField>("le_txt").text(), std::to_string(level));
+    EXPECT_EQ(tile.child<TextField>("coin_txt").text(), std::to_string(coins));
+    openHotel(game);
+    const HotelScreen& screen = *game.root().childrenOf<HotelScreen>().front();
+    ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == level; }, 1000));
+    EXPECT_EQ(screen.uibar().Meny(), coins);
+}
+
 TEST(HotelPlay, AWonLevelIsKeptAndShownAlikeAfterARestartWhetherOrNotNextWasTapped) {
     for (const bool tapsNext : {true, false}) {
         SCOPED_TRACE(tapsNext ? "Next tapped" : "closed on the level-up panel");
@@ -182,18 +201,7 @@ TEST(HotelPlay, AWonLevelIsKeptAndShownAlikeAfterARestartWhetherOrNotNextWasTapp
             }
             game.runtime().exit();
         }
-        TestGame game({.dataFolder = folder.path()});
-        launchToStartPage(game);
-        playToMenu(game);
-        game.keepPicture("hotel-menu-tile-after-restart");
-        const MovieClip& tile = game.root().child("level_mc2.mc");
-        EXPECT_TRUE(tile.visible());
-        EXPECT_EQ(tile.child<TextField>("le_txt").text(), "2");
-        EXPECT_EQ(tile.child<TextField>("coin_txt").text(), "200");
-        openHotel(game);
-        const HotelScreen& screen = *game.root().childrenOf<HotelScreen>().front();
-        ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == 2; }, 1000));
-        EXPECT_EQ(screen.uibar().Meny(), 200);
+        expectTheMenuAndTheHotelShowAfterARestart(folder, 2, 200);
     }
 }
 
@@ -210,16 +218,7 @@ TEST(HotelPlay, CoinsOfALevelClosedBeforeItsWinAreShownNowhereAfterARestart) {
         ASSERT_NE(screen.child("win").currentFrame(), 2);
         game.runtime().exit();
     }
-    TestGame game({.dataFolder = folder.path()});
-    launchToStartPage(game);
-    playToMenu(game);
-    const MovieClip& tile = game.root().child("level_mc2.mc");
-    EXPECT_EQ(tile.child<TextField>("le_txt").text(), "1");
-    EXPECT_EQ(tile.child<TextField>("coin_txt").text(), "0");
-    openHotel(game);
-    const HotelScreen& screen = *game.root().childrenOf<HotelScreen>().front();
-    ASSERT_TRUE(game.waitUntil([&] { return screen.uibar().LV() == 1; }, 1000));
-    EXPECT_EQ(screen.uibar().Meny(), 0);
+    expectTheMenuAndTheHotelShowAfterARestart(folder, 1, 0);
 }
 
 } // namespace
