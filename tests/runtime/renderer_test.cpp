@@ -50,6 +50,37 @@ TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
     }
 }
 
+// Things side by side whose changed areas overlap, as the letters of a word do when they bounce
+// in turn, are drawn where they meet once, and nowhere left out.
+TEST(Renderer, NeighboursThatMoveOverEachOtherAreDrawnAsTheWholeFrameIs) {
+    test::TestGame game;
+    game.stage().addChild(make<Shape>(Rect{0, 0, 1280, 768}, Color::rgb(0x88bbff)));
+    std::vector<Shape*> letters;
+    for (int index = 0; index < 4; ++index) {
+        letters.push_back(
+            &game.stage().addChild(make<Shape>(Figure{.box = {0, 0, 120, 160},
+                                                      .fill = Color::rgb(0xdd3355, 0.7),
+                                                      .stroke = Color::rgb(0x553311),
+                                                      .lineWidth = 4,
+                                                      .cornerRadius = 30})));
+        letters.back()->setX(200 + 80 * index);
+        letters.back()->setY(200 + 70 * index);
+    }
+    Renderer renderer(Stage::kWidth, Stage::kHeight);
+    game.frames(2 * Stage::kFrameRate);
+    renderer.render();
+    for (int frame = 0; frame < 12; ++frame) {
+        for (std::size_t index = 0; index < letters.size(); ++index) {
+            const int step = (frame + static_cast<int>(index)) % 4 < 2 ? 9 : -9;
+            letters[index]->setY(letters[index]->y() + step);
+            letters[index]->setX(letters[index]->x() + (index % 2 == 0 ? 5 : -5));
+        }
+        game.frames(1);
+        renderer.render();
+        ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
 // Where a picture hides what lies under it only in some of its rows, as the ground does below its
 // hills, a part drawn by itself starts from it there, and from the layers under it elsewhere.
 TEST(Renderer, APictureOpaqueInSomeRowsOnlyHidesWhatLiesUnderItThereAlone) {

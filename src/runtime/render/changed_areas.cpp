@@ -8,6 +8,9 @@ namespace {
 
 /// Each area costs a walk over all items, so beyond this many they are merged at any price.
 constexpr std::size_t kMostAreas = 24;
+/// Where two areas share fewer pixels than this, drawing them twice costs less than the walks and
+/// calls of the pieces that keeping them apart would cut.
+constexpr std::int64_t kLeastShared = 1024;
 
 std::int64_t size(const PixelRect& rect) {
     return std::int64_t{rect.width} * rect.height;
@@ -29,6 +32,44 @@ void addArea(std::vector<PixelRect>& areas, PixelRect added) {
         areas.erase(best);
     }
     areas.push_back(added);
+}
+
+// Adds the blocks, up to four, that cover what of `area` lies outside `hole`.
+void addOutside(std::vector<PixelRect>& pieces, const PixelRect& area, const PixelRect& hole) {
+    const PixelRect shared = area.intersection(hole);
+    if (size(shared) < kLeastShared) {
+        pieces.push_back(area);
+        return;
+    }
+    const auto keep = [&](const PixelRect& piece) {
+        if (!piece.empty()) {
+            pieces.push_back(piece);
+        }
+    };
+    keep({area.x, area.y, area.width, shared.y - area.y});
+    keep({area.x, shared.bottom(), area.width, area.bottom() - shared.bottom()});
+    keep({area.x, shared.y, shared.x - area.x, shared.height});
+    keep({shared.right(), shared.y, area.right() - shared.right(), shared.height});
+}
+
+// Where the areas of things side by side overlap (the letters of a word, pets that lean on each
+// other), the pixels they share would be drawn, and sent to the window, once for each.
+std::vector<PixelRect> apart(const std::vector<PixelRect>& areas) {
+    std::vector<PixelRect> kept;
+    std::vector<PixelRect> pieces;
+    std::vector<PixelRect> outside;
+    for (const PixelRect& area : areas) {
+        pieces.assign(1, area);
+        for (const PixelRect& other : kept) {
+            outside.clear();
+            for (const PixelRect& piece : pieces) {
+                addOutside(outside, piece, other);
+            }
+            std::swap(pieces, outside);
+        }
+        kept.insert(kept.end(), pieces.begin(), pieces.end());
+    }
+    return kept;
 }
 
 } // namespace
@@ -59,7 +100,7 @@ std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& now)
         }
     }
     giveUpUntil(before.size());
-    return areas;
+    return apart(areas);
 }
 
 } // namespace pawkeep
