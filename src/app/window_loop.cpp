@@ -58,8 +58,8 @@ private:
     }
 
     /// What the pointer is over is settled in the runtime's frames and on input; a frame drawn
-    /// between them, for tweens alone, leaves it as it was. Looked at before the frame is drawn,
-    /// which makes probes of its own, the pointer finds what it found in the frame.
+    /// between them, for tweens alone, leaves it as it was. Asked before drawing, whose look
+    /// ahead counts as a change, the pointer still has what it found in the frame.
     void showCursor() {
         if (std::exchange(cursorStale_, false)) {
             window_.setCursor(runtime_.pointer().cursor());
