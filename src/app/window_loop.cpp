@@ -37,6 +37,7 @@ public:
     void run() {
         do {
             runDueFrames();
+            showCursor();
             draw();
             workAhead();
         } while (!runtime_.hasExited() && window_.pump(*this, timeToWait()));
@@ -48,10 +49,20 @@ private:
     void runDueFrames() {
         for (int due = pacer_.takeDue(Clock::now()); due > 0; --due) {
             runtime_.frame();
+            cursorStale_ = true;
         }
         if (const bool reachable = runtime_.web().reachable(); reachable != reachable_) {
             reachable_ = reachable;
             runtime_.networkChanged();
+        }
+    }
+
+    /// What the pointer is over is settled in the runtime's frames and on input; a frame drawn
+    /// between them, for tweens alone, leaves it as it was. Asked before drawing, whose look
+    /// ahead counts as a change, the pointer still has what it found in the frame.
+    void showCursor() {
+        if (std::exchange(cursorStale_, false)) {
+            window_.setCursor(runtime_.pointer().cursor());
         }
     }
 
@@ -69,7 +80,6 @@ private:
             changed = renderer_->render();
         }
         window_.present(renderer_->picture(), changed);
-        window_.setCursor(runtime_.pointer().cursor());
         if (!changed.empty() && !std::exchange(shownFirst_, true)) {
             trace("[Window] the first picture is on the screen");
         }
@@ -100,6 +110,7 @@ private:
     /// The runtime, for a piece of input that has just come.
     Runtime& stirred() {
         lastInput_ = Clock::now();
+        cursorStale_ = true;
         return runtime_;
     }
 
@@ -131,6 +142,8 @@ private:
     bool focused_ = true;
     bool reachable_;
     bool shownFirst_ = false;
+    /// The cursor is to be looked up again before the next draw.
+    bool cursorStale_ = true;
 };
 
 } // namespace

@@ -20,6 +20,9 @@ symbol TestBoard
     rect name=item size=400,400 at=600,300
   group name=turned at=100,600 scale=2 rotation=90
     rect size=40,10
+
+symbol TestDialog
+  rect name=panel size=400,300
 )";
 
 struct PointerInput : testing::Test {
@@ -118,6 +121,22 @@ TEST_F(PointerInput, ADragAndAHiddenPointerEndWithTheirObject) {
     game.move({900, 600});
     EXPECT_EQ(pointer.dragged(), nullptr);
     EXPECT_EQ(pointer.cursor(), Cursor::arrow);
+}
+
+// The cursor may reuse what the pointer last found only while nothing has changed: a dialog that
+// comes over the follower or goes shows or hides the system's pointer before any frame has looked
+// again.
+TEST_F(PointerInput, AFollowersCursorSeesWhatChangesUnderARestingPointerAtOnce) {
+    MovieClip& tool = board.child("blind");
+    game.move({810, 20});
+    pointer.hide(&tool, &tool);
+    EXPECT_EQ(pointer.cursor(), Cursor::hidden);
+
+    MovieClip& dialog = game.stage().addChild(makeClip("TestDialog"));
+    dialog.setX(600);
+    EXPECT_EQ(pointer.cursor(), Cursor::arrow);
+    dialog.removeFromParent();
+    EXPECT_EQ(pointer.cursor(), Cursor::hidden);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void Pointer::hide(const Owner* owner, DisplayObject* follower) {
 }
 
 bool Pointer::followerOnTop() const {
-    if (!follower_ || !shownOnStage(*follower_) || laidOver(targetAt(position_), *follower_)) {
+    if (!follower_ || !shownOnStage(*follower_) || laidOver(underPointer(), *follower_)) {
         return false;
     }
     // A dragged follower held back from the pointer by its limits leaves the pointer in sight, so
@@ -70,6 +70,16 @@ DisplayObject& Pointer::targetAt(Point stagePoint) const {
     return target != nullptr ? *target : stage_;
 }
 
+// The cursor asks after each frame; what the pointer's move or the frame's look found stands
+// while nothing has changed.
+DisplayObject& Pointer::underPointer() const {
+    const LookedAt now{DisplayObject::drawnChanges(), DisplayObject::pointerChanges()};
+    if (!under_ || !under_->target || under_->position != position_ || under_->lookedAt != now) {
+        under_ = Under{Handle<DisplayObject>(targetAt(position_)), position_, now};
+    }
+    return *under_->target;
+}
+
 Ref<DisplayObject> Pointer::goTo(Point stagePoint) {
     // Taken before the handlers of over and out run, which may change what lies here again.
     lookedAt_ = LookedAt{DisplayObject::drawnChanges(), DisplayObject::pointerChanges()};
@@ -77,6 +87,9 @@ Ref<DisplayObject> Pointer::goTo(Point stagePoint) {
     seen_ = true;
     moveDragged();
     Ref<DisplayObject> target = targetAt(position_).shared_from_this();
+    under_ = Under{Handle<DisplayObject>(*target),
+                   position_,
+                   {DisplayObject::drawnChanges(), DisplayObject::pointerChanges()}};
     hover(target);
     return target->stage() != nullptr ? target : targetAt(position_).shared_from_this();
 }

@@ -58,12 +58,20 @@ private:
     void moveDragged();
     /// Whether the follower is seen, with nothing laid over it under the pointer.
     bool followerOnTop() const;
+    /// What would take a press where the pointer is, found again only once the display list
+    /// has changed or the pointer has moved since it was last found.
+    DisplayObject& underPointer() const;
 
     /// The display list's counts of changes when the pointer last looked at what it is over.
     struct LookedAt {
         std::uint64_t drawn = 0;
         std::uint64_t pointer = 0;
         bool operator==(const LookedAt&) const = default;
+    };
+    struct Under {
+        Handle<DisplayObject> target;
+        Point position;
+        LookedAt lookedAt;
     };
 
     Stage& stage_;
@@ -79,6 +87,7 @@ private:
     Lease hidden_;
     bool hasFollower_ = false;
     Handle<DisplayObject> follower_;
+    mutable std::optional<Under> under_;
 };
 
 } // namespace pawkeep
