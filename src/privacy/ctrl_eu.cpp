@@ -9,6 +9,7 @@
 #include "runtime/web/web_client.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pawkeep {
 namespace {
@@ -24,8 +25,8 @@ void traceFailure(std::string_view where, const script::Failure& failure) {
     trace("\t!!!\t[CtrlEU]:" + std::string(where) + failure.what());
 }
 
-bool withinReach(const DisplayObject& element) {
-    const Rect onScreen = element.stageBounds().intersection(
+bool reachable(const DisplayObject& element, const Matrix& onStage) {
+    const Rect onScreen = element.boundsUnder(onStage).intersection(
         {0, 0, static_cast<double>(Stage::kWidth), static_cast<double>(Stage::kHeight)});
     return onScreen.width >= kLeastReach && onScreen.height >= kLeastReach;
 }
@@ -230,8 +231,9 @@ void CtrlEU::buildElement(const script::Group& group, int generation) {
     const auto same = std::ranges::find(table_, group.name, &Entry::name);
     if (same != table_.end()) {
         same->element = element.get();
+        same->reach.reset();
     } else {
-        table_.push_back({group.name, element.get()});
+        table_.push_back({group.name, element.get(), std::nullopt});
     }
     for (const script::Parameter& parameter : script::readParameters(group.body)) {
         if (generation != generation_) {
@@ -270,10 +272,14 @@ void CtrlEU::passFrame() {
         reportDeadEnd();
         return;
     }
-    std::vector<Entry> snapshot = table_;
+    std::vector<Handle<OrvEf>> snapshot;
+    snapshot.reserve(table_.size());
+    for (const Entry& entry : table_) {
+        snapshot.push_back(entry.element);
+    }
     try {
-        for (const Entry& entry : snapshot) {
-            OrvEf* element = entry.element.get();
+        for (const Handle<OrvEf>& each : snapshot) {
+            OrvEf* element = each.get();
             const bool stillShown = std::ranges::any_of(
                 table_, [&](const Entry& kept) { return kept.element.get() == element; });
             if (element != nullptr && stillShown && !element->onEf().empty()) {
@@ -292,20 +298,52 @@ void CtrlEU::afterFailure(const script::Failure& failure, std::string_view where
     }
 }
 
-bool CtrlEU::offersAWayOn() const {
-    const auto shown = [this](const DisplayObject& element) {
-        for (const DisplayObject* object = &element; object != this; object = object->parent()) {
-            if (object == nullptr || !object->visible()) {
-                return false;
-            }
+// Any one element will do. Those whose reach is known are asked first, and those that changed
+// in the last look (the age keys hold a kitten that wags its tail) last, so that a frame seldom
+// measures anything.
+bool CtrlEU::offersAWayOn() {
+    return std::ranges::any_of(std::array{Measuring::none, Measuring::settled, Measuring::all},
+                               [this](Measuring measuring) {
+                                   return std::ranges::any_of(table_, [&](Entry& entry) {
+                                       return leadsOn(entry, measuring);
+                                   });
+                               });
+}
+
+bool CtrlEU::leadsOn(Entry& entry, Measuring measuring) const {
+    const OrvEf* element = entry.element.get();
+    if (element == nullptr) {
+        return false;
+    }
+    if (!element->onEf().empty()) {
+        return true;
+    }
+    if (!element->offersPress() || !element->mouseEnabled()) {
+        return false;
+    }
+    for (const DisplayObject* object = element; object != this; object = object->parent()) {
+        if (object == nullptr || !object->visible()) {
+            return false;
         }
-        return element.mouseEnabled() && withinReach(element);
-    };
-    return std::ranges::any_of(table_, [&](const Entry& entry) {
-        const OrvEf* element = entry.element.get();
-        return element != nullptr &&
-               (!element->onEf().empty() || (element->offersPress() && shown(*element)));
-    });
+    }
+    return withinReach(entry, measuring).value_or(false);
+}
+
+/// Nothing when it would have to be measured and `measuring` leaves it.
+std::optional<bool> CtrlEU::withinReach(Entry& entry, Measuring measuring) {
+    const OrvEf& element = *entry.element;
+    const Matrix onStage = element.stageMatrix();
+    std::optional<Reach>& seen = entry.reach;
+    if (seen && seen->changes == element.changesInside() && seen->onStage == onStage) {
+        return seen->within;
+    }
+    const bool restless = seen.has_value();
+    if (measuring == Measuring::none ||
+        (measuring == Measuring::settled && seen && seen->restless)) {
+        return std::nullopt;
+    }
+    seen = Reach{element.changesInside(), onStage, reachable(element, onStage), restless};
+    return seen->within;
 }
 
 void CtrlEU::reportDeadEnd() {

@@ -82,9 +82,21 @@ public:
 
 private:
     class Members;
+    /// Whether an element was within reach, and what it had last been looked at as: its bounds
+    /// are the same while nothing in it changes and it stands where it stood.
+    struct Reach {
+        std::uint64_t changes = 0;
+        Matrix onStage;
+        bool within = false;
+        /// It had changed since it was looked at before.
+        bool restless = false;
+    };
+    /// Which elements a look for a way on measures.
+    enum class Measuring { none, settled, all };
     struct Entry {
         std::string name;
         Handle<OrvEf> element;
+        std::optional<Reach> reach;
     };
 
     void makePopup(const std::string& name);
@@ -97,7 +109,9 @@ private:
     void afterFailure(const script::Failure& failure, std::string_view where);
     /// Whether the shown popup can still move on: something shown to press that leads on, or a
     /// per-frame text that may move on by itself.
-    bool offersAWayOn() const;
+    bool offersAWayOn();
+    bool leadsOn(Entry& entry, Measuring measuring) const;
+    static std::optional<bool> withinReach(Entry& entry, Measuring measuring);
     /// Tells the host, once for each popup shown, that the popup offers no way on.
     void reportDeadEnd();
 

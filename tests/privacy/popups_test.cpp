@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace pawkeep::test {
 namespace {
 
@@ -134,6 +136,30 @@ TEST(ConsentPopups, ReportOnceAPopupThatOffersNothingToPress) {
         bench.show(popup.elements);
         bench.frames(3);
         EXPECT_EQ(bench.host.deadEnds, popup.deadEnds) << popup.elements;
+    }
+}
+
+// Checked each frame: a button that goes out of reach later leaves the popup a dead end too,
+// whether what holds it moves or what it is made of shrinks.
+TEST(ConsentPopups, ReportAPopupWhoseOnlyButtonGoesOutOfReachLater) {
+    const std::vector<std::pair<const char*, std::function<void(PopupBench&)>>> ways = {
+        {"the popup moved off", [](PopupBench& bench) { bench.ctrl->curPopUp().setX(5000); }},
+        {"its insides shrunk to nothing",
+         [](PopupBench& bench) {
+             for (const Ref<DisplayObject>& part : bench.element("btn_a").children()) {
+                 part->setScaleX(0);
+                 part->setScaleY(0);
+             }
+         }},
+    };
+    for (const auto& [way, change] : ways) {
+        PopupBench bench;
+        bench.show("btn_a:{ text:'Go', onPress:'goto=game;' }");
+        bench.frames(3);
+        ASSERT_EQ(bench.host.deadEnds, 0) << way;
+        change(bench);
+        bench.frames(1);
+        EXPECT_EQ(bench.host.deadEnds, 1) << way;
     }
 }
 

@@ -147,6 +147,22 @@ TEST_F(Timeline, APlayheadMovesWhereverItsClipIsPutAndWhenItIsStartedAgain) {
     EXPECT_EQ(after(1), 1) << "its holder moved";
 }
 
+// The clips to move are kept from frame to frame: a change in the tree's order must reach it.
+TEST_F(Timeline, PlayheadsMoveInTheOrderTheTreeHasNow) {
+    Sprite& left = game.stage().addChild(make<Sprite>());
+    Sprite& right = game.stage().addChild(make<Sprite>());
+    MovieClip& a = left.addChild(makeClip("TestPart"));
+    MovieClip& b = right.addChild(makeClip("TestPart"));
+    a.setName("a");
+    b.setName("b");
+    notes.clear();
+    game.frames(1);
+    EXPECT_THAT(notes, ElementsAre("a2", "b2"));
+    game.stage().setChildIndex(right, 0);
+    game.frames(1);
+    EXPECT_THAT(notes, ElementsAre("a2", "b2", "b3", "a3"));
+}
+
 TEST_F(Timeline, AFrameRunsTimersThenTweensThenPlayheadsThenFrameListeners) {
     show();
     setTimeout(holder.get(), 0, [&] { notes.emplace_back("timer"); });

@@ -97,8 +97,14 @@ void MovieClip::enter(int frame) {
     if (symbol_.stopsAt(frame)) {
         setPlaying(false);
     }
-    removeEndedPlacements();
-    const std::vector<Ref<DisplayObject>> newcomers = makeNewPlacements();
+    std::vector<Ref<DisplayObject>> newcomers;
+    if (!placedForGood_) {
+        removeEndedPlacements();
+        newcomers = makeNewPlacements();
+        placedForGood_ = std::ranges::all_of(symbol_.placements, [](const Placement& placement) {
+            return placement.frames.empty();
+        });
+    }
     updatePlacements();
     welcome(newcomers);
     if (hasJoinedStage_) {

@@ -89,6 +89,8 @@ private:
     bool playing_ = true;
     bool scriptDue_ = false;
     bool hasJoinedStage_ = false;
+    /// Every placement spans every frame and has been made: no frame ends or starts one.
+    bool placedForGood_ = false;
 };
 
 /// Makes a symbol's clip, of the C++ class that is bound to it. Throws when there is no such

@@ -48,6 +48,9 @@ void Sprite::discardChildren() {
 }
 
 void Sprite::addMoving(int clips) {
+    if (clips != 0) {
+        ++movingChanges_;
+    }
     for (Sprite* sprite = this; sprite != nullptr && clips != 0; sprite = sprite->parent_) {
         sprite->movingInside_ += clips;
     }

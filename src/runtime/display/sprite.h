@@ -84,6 +84,9 @@ public:
 
     /// The clips that the next display frame will move, it among them, and those inside it.
     int movingInside() const { return movingInside_; }
+    /// Counts every clip that starts or stops moving anywhere, and every move of a branch that
+    /// holds one: while it stands, the clips to move and their order are as they were.
+    static std::uint64_t movingChanges() { return movingChanges_; }
 
 protected:
     /// Makes it a child without telling anyone.
@@ -102,6 +105,8 @@ private:
 
     DisplayObject* findObject(std::string_view path) const;
     [[noreturn]] void failMissing(std::string_view path) const;
+
+    static inline std::uint64_t movingChanges_ = 0;
 
     std::vector<Ref<DisplayObject>> children_;
     int movingInside_ = 0;

@@ -28,11 +28,16 @@ Stage::Stage() {
 }
 
 void Stage::advancePlayheads() {
-    std::vector<Handle<MovieClip>> moving;
-    moving.reserve(movingInside());
-    collectMoving(*this, moving);
-    for (const Handle<MovieClip>& clip : moving) {
-        if (clip && clip->announced_) {
+    // Found again only when a clip has started or stopped, or a branch with one has moved.
+    if (movingFoundAt_ != Sprite::movingChanges()) {
+        moving_.clear();
+        moving_.reserve(movingInside());
+        collectMoving(*this, moving_);
+        movingFoundAt_ = Sprite::movingChanges();
+    }
+    // By index: what the clips run may not change the list, but must not break the walk if it did.
+    for (std::size_t index = 0; index < moving_.size(); ++index) {
+        if (MovieClip* clip = moving_[index].get(); clip != nullptr && clip->announced_) {
             clip->advance();
         }
     }

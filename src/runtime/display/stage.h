@@ -2,6 +2,8 @@
 
 #include "runtime/display/sprite.h"
 
+#include <optional>
+
 namespace pawkeep {
 
 /// The outermost container. It is stretched to fill the screen, and takes the pointer wherever
@@ -25,6 +27,10 @@ public:
 
 private:
     std::vector<Handle<DisplayObject>> frameListeners_;
+    /// The clips that moved in the last frame, outer ones first, and the count of moving
+    /// changes they were found at.
+    std::vector<Handle<MovieClip>> moving_;
+    std::optional<std::uint64_t> movingFoundAt_;
 };
 
 } // namespace pawkeep

@@ -48,12 +48,18 @@ std::vector<std::string> SoundMixer::sounding() const {
 
 void SoundMixer::advanceTo(double now) {
     now_ = now;
-    const std::vector<std::shared_ptr<SoundChannel>> present = channels_;
-    for (const auto& channel : present) {
-        if (channel->playing_ && channel->end_ <= now) {
-            // The speaker lags a little, so the voice is left to ring out.
-            channel->playing_ = false;
-            channel->dispatchEvent(Event::SOUND_COMPLETE);
+    const auto ends = [now](const std::shared_ptr<SoundChannel>& channel) {
+        return channel->playing_ && channel->end_ <= now;
+    };
+    // Most frames end no sound. Those that do copy the channels, as handlers may start others.
+    if (std::ranges::any_of(channels_, ends)) {
+        const std::vector<std::shared_ptr<SoundChannel>> present = channels_;
+        for (const auto& channel : present) {
+            if (ends(channel)) {
+                // The speaker lags a little, so the voice is left to ring out.
+                channel->playing_ = false;
+                channel->dispatchEvent(Event::SOUND_COMPLETE);
+            }
         }
     }
     std::erase_if(channels_, [](const auto& channel) { return !channel->playing(); });
