@@ -67,9 +67,15 @@ private:
     }
 
     void draw() {
-        const bool resized = !renderer_ || renderer_->picture().width() != window_.width() ||
+        // Drawn straight into the window's own pixels where it has them, so that showing a
+        // frame copies nothing.
+        std::optional<Raster> surface = window_.newSurface();
+        const bool resized = surface || !renderer_ ||
+                             renderer_->picture().width() != window_.width() ||
                              renderer_->picture().height() != window_.height();
-        if (resized) {
+        if (surface) {
+            renderer_.emplace(std::move(*surface));
+        } else if (resized) {
             renderer_.emplace(window_.width(), window_.height());
         }
         std::vector<PixelRect> changed;

@@ -111,11 +111,31 @@ public:
         return !closed_;
     }
 
+    std::optional<Raster> newSurface() {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        if (!std::exchange(surfaceLost_, false) && screen == handedOut_ &&
+            (screen == nullptr || screen->pixels == handedOutPixels_)) {
+            return std::nullopt;
+        }
+        handedOut_ = screen;
+        handedOutPixels_ = screen != nullptr ? screen->pixels : nullptr;
+        if (screen == nullptr || !hasPictureLayout(*screen)) {
+            // What was drawn into the last ones must not be drawn into any more.
+            return Raster(size().width, size().height);
+        }
+        return Raster::over(static_cast<std::uint32_t*>(screen->pixels), screen->w, screen->h);
+    }
+
     void present(const Raster& picture, std::span<const PixelRect> changed) {
         if (picture.empty() || (changed.empty() && !blank_)) {
             return;
         }
         SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        if (screen != nullptr && screen->pixels == picture.row(0) && screen->w == picture.width() &&
+            screen->h == picture.height()) {
+            showDrawnParts(*screen, changed);
+            return;
+        }
         const auto source = surfaceOver(picture);
         if (screen == nullptr || !source) {
             return;
@@ -144,8 +164,34 @@ private:
         closed_ |= event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT) {
             exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
-            blank_ |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            const bool resized = event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            blank_ |= resized;
+            surfaceLost_ |= resized;
         }
+    }
+
+    /// A picture's pixels, row after row without padding, drawn into the surface as they stand.
+    static bool hasPictureLayout(const SDL_Surface& screen) {
+        return screen.format->format == SDL_PIXELFORMAT_XRGB8888 &&
+               SDL_MUSTLOCK(&screen) == SDL_FALSE && screen.pitch == screen.w * kBytesPerPixel;
+    }
+
+    /// The picture is the window's own: its parts are only to be sent.
+    void showDrawnParts(const SDL_Surface& screen, std::span<const PixelRect> parts) {
+        if (std::exchange(blank_, false)) {
+            SDL_UpdateWindowSurface(window_.get());
+            return;
+        }
+        const SDL_Rect whole{0, 0, screen.w, screen.h};
+        std::vector<SDL_Rect> shown;
+        for (const PixelRect& part : parts) {
+            const SDL_Rect rect{part.x, part.y, part.width, part.height};
+            SDL_Rect clipped;
+            if (SDL_IntersectRect(&rect, &whole, &clipped) == SDL_TRUE) {
+                shown.push_back(clipped);
+            }
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
     }
 
     void showParts(SDL_Surface& source, SDL_Surface& screen, std::span<const PixelRect> parts) {
@@ -190,6 +236,10 @@ private:
     PointerFilter pointer_;
     /// The window's own copy of the picture is missing.
     bool blank_ = true;
+    /// The surface last handed out to be drawn into is gone, or none has been yet.
+    bool surfaceLost_ = true;
+    const SDL_Surface* handedOut_ = nullptr;
+    const void* handedOutPixels_ = nullptr;
     bool exposed_ = false;
     bool closed_ = false;
 };
@@ -212,6 +262,10 @@ int Window::refreshRate() const {
 
 bool Window::pump(InputSink& sink, milliseconds maxWait) {
     return sdl_->pump(sink, maxWait);
+}
+
+std::optional<Raster> Window::newSurface() {
+    return sdl_->newSurface();
 }
 
 void Window::present(const Raster& picture, std::span<const PixelRect> changed) {

@@ -36,6 +36,12 @@ public:
     /// False once the window is closed, or the process has had SIGTERM or SIGINT.
     bool pump(InputSink& sink, std::chrono::milliseconds maxWait);
 
+    /// Pixels to draw the picture into, when the window has made its own anew since the last call
+    /// (at first, and after a resize): its own where they have the picture's layout, so that
+    /// showing a frame copies nothing, and new ones of its size otherwise; nothing while the last
+    /// still stand. Its own last until the next come.
+    std::optional<Raster> newSurface();
+
     /// Shows the changed parts of the picture, and all of it when the window has lost its own copy
     /// to a resize. So call it after each `pump`: it costs nothing when nothing changed.
     void present(const Raster& picture, std::span<const PixelRect> changed);

@@ -1,6 +1,7 @@
 #include "graphics/raster.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pawkeep {
 
@@ -12,8 +13,45 @@ bool solid(std::uint32_t pixel) {
 
 } // namespace
 
+Raster Raster::over(std::uint32_t* pixels, int width, int height) {
+    Raster raster;
+    raster.width_ = width;
+    raster.height_ = height;
+    raster.pixels_ = pixels;
+    return raster;
+}
+
+Raster::Raster(const Raster& other)
+    : width_(other.width_), height_(other.height_),
+      own_(other.pixels_, other.pixels_ + other.count()), pixels_(own_.data()) {}
+
+Raster& Raster::operator=(const Raster& other) {
+    if (this != &other) {
+        *this = Raster(other);
+    }
+    return *this;
+}
+
+// A vector's move keeps its buffer where it was, so an owned raster's pixels stay put too.
+Raster::Raster(Raster&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      own_(std::move(other.own_)), pixels_(std::exchange(other.pixels_, nullptr)) {
+    other.own_.clear();
+}
+
+Raster& Raster::operator=(Raster&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        own_ = std::move(other.own_);
+        other.own_.clear();
+        pixels_ = std::exchange(other.pixels_, nullptr);
+    }
+    return *this;
+}
+
 bool Raster::opaque() const {
-    return std::ranges::all_of(pixels_, solid);
+    return std::all_of(pixels_, pixels_ + count(), solid);
 }
 
 PixelRect Raster::opaqueRows() const {
@@ -27,6 +65,11 @@ PixelRect Raster::opaqueRows() const {
         }
     }
     return longest;
+}
+
+bool Raster::operator==(const Raster& other) const {
+    return width_ == other.width_ && height_ == other.height_ &&
+           std::equal(pixels_, pixels_ + count(), other.pixels_);
 }
 
 } // namespace pawkeep

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace pawkeep {
@@ -92,6 +93,35 @@ TEST_F(RealWindow, ShowsOnlyWhatChangedAndKeepsItsPictureWhenHiddenOrResized) {
     ASSERT_TRUE(pumpUntil(window, [&] { return window.width() == 640; }));
     window.present(Raster(640, 384, kBlue), {});
     EXPECT_TRUE(shows(639, 383, kBlue));
+}
+
+// The renderer draws into the window's own pixels, which a resize replaces: the window hands out
+// the new ones at once, and never the old ones again.
+TEST_F(RealWindow, HandsOutItsOwnPixelsToDrawIntoAndNewOnesAfterAResize) {
+    Window window(WindowSize{kScreenWidth, kScreenHeight});
+    std::optional<Raster> own = window.newSurface();
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->width(), kScreenWidth);
+    EXPECT_TRUE(own->borrowed());
+    EXPECT_FALSE(window.newSurface().has_value());
+    std::fill_n(own->row(0), kScreenWidth * kScreenHeight, kRed);
+    window.present(*own, {});
+    EXPECT_TRUE(pumpUntil(window, [&] { return display.pixel(960, 540) == kRed; }));
+    const PixelRect part{100, 100, 20, 20};
+    own->row(110)[110] = kGreen;
+    window.present(*own, {&part, 1});
+    EXPECT_TRUE(pumpUntil(window, [&] { return display.pixel(110, 110) == kGreen; }));
+
+    toWindow("windowsize", "640 384");
+    ASSERT_TRUE(pumpUntil(window, [&] { return window.width() == 640; }));
+    own = window.newSurface();
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->width(), 640);
+    EXPECT_EQ(own->height(), 384);
+    std::fill_n(own->row(0), 640 * 384, kBlue);
+    window.present(*own, {&part, 1});
+    EXPECT_TRUE(pumpUntil(window, [&] { return display.pixel(639, 383) == kBlue; }));
+    EXPECT_FALSE(window.newSurface().has_value());
 }
 
 TEST(NoDisplay, TheMessagePointsToTheDriver) {

@@ -42,5 +42,33 @@ TEST(Raster, TheOpaqueRowsAreTheLongestRunOfWholeRowsThatHideWhatLiesUnder) {
     }
 }
 
+// The renderer draws into the window's own pixels through a raster over them: what is drawn must
+// reach them, and a copy taken of the picture (a driver's shot) must not change with them.
+TEST(Raster, OneOverAnothersPixelsDrawsIntoThemAndItsCopiesOwnTheirs) {
+    std::vector<std::uint32_t> owners(6, 0xFF000000U);
+    Raster over = Raster::over(owners.data(), 3, 2);
+    over.row(1)[2] = 0xFF112233U;
+    EXPECT_EQ(owners[5], 0xFF112233U);
+
+    Raster moved = std::move(over);
+    moved.row(0)[0] = 0xFF445566U;
+    EXPECT_EQ(owners[0], 0xFF445566U);
+    EXPECT_TRUE(moved.borrowed());
+
+    Raster copy = moved;
+    EXPECT_FALSE(copy.borrowed());
+    EXPECT_TRUE(copy == moved);
+    copy.row(0)[1] = 0xFFFFFFFFU;
+    EXPECT_EQ(owners[1], 0xFF000000U);
+    EXPECT_FALSE(copy == moved);
+
+    Raster owned(2, 2, 0xFF778899U);
+    const std::uint32_t* pixels = owned.row(0);
+    const Raster kept = std::move(owned);
+    EXPECT_EQ(kept.row(0), pixels);
+    EXPECT_EQ(kept.pixel(1, 1), 0xFF778899U);
+    EXPECT_TRUE(owned.empty());
+}
+
 } // namespace
 } // namespace pawkeep

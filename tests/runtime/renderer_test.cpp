@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <mutex>
@@ -47,6 +48,44 @@ TEST(Renderer, AFrameDrawnByChangedAreaEqualsTheSameFrameDrawnWhole) {
         game.frames(1);
         renderer.render();
         ASSERT_TRUE(renderer.picture() == renderer.redrawnWhole()) << "frame " << frame;
+    }
+}
+
+// In the window the picture is drawn straight into the window's own pixels, which held anything
+// before the first frame: each frame must leave them as a whole redraw of it, through changes in
+// one branch, in one deep inside an unchanged branch, an added child, a removed one and a reorder.
+TEST(Renderer, AFrameDrawnIntoAnothersPixelsLeavesThemAsTheFrameDrawnWhole) {
+    test::TestGame game;
+    test::ReferenceScene scene(game, 30);
+    MovieClip& bubbles = scene.clip().child("bubbles");
+    MovieClip& pet = scene.clip().child("pet");
+    DisplayObject& deep = bubbles.getChildAt(5);
+    const std::vector<Callback> changes{
+        [&] { pet.setX(pet.x() + 11); },
+        [&] { deep.setY(deep.y() - 13); },
+        [&] {
+            bubbles.addChild(make<Shape>(
+                Figure{Figure::Kind::ellipse, {300, 100, 90, 90}, Color::rgb(0x3366cc, 0.6)}));
+        },
+        [&] { bubbles.getChildAt(2).removeFromParent(); },
+        [&] { scene.clip().setChildIndex(pet, 0); },
+    };
+    constexpr int kWidth = 960;
+    constexpr int kHeight = 540;
+    std::vector<std::uint32_t> windows(std::size_t{kWidth} * kHeight, 0xFF00FF00U);
+    Renderer renderer(Raster::over(windows.data(), kWidth, kHeight));
+    const auto windowsPicture = [&] {
+        Raster copy(kWidth, kHeight);
+        std::copy(windows.begin(), windows.end(), copy.row(0));
+        return copy;
+    };
+    renderer.render();
+    ASSERT_TRUE(windowsPicture() == renderer.redrawnWhole());
+    for (std::size_t frame = 0; frame < 2 * changes.size(); ++frame) {
+        changes[frame % changes.size()]();
+        game.frames(1);
+        renderer.render();
+        ASSERT_TRUE(windowsPicture() == renderer.redrawnWhole()) << "frame " << frame;
     }
 }
 

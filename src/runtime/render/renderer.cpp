@@ -30,9 +30,10 @@ std::size_t drawingHelpers() {
 } // namespace
 
 struct Renderer::State {
-    State(int width, int height)
-        : picture(width, height), builder(width, height), shade(width, height),
-          turned(picture.bytes()), crew(drawingHelpers()) {}
+    explicit State(Raster target)
+        : picture(std::move(target)), builder(picture.width(), picture.height()),
+          shade(picture.width(), picture.height()), turned(picture.bytes()),
+          crew(drawingHelpers()) {}
 
     PixelRect whole() const { return {0, 0, picture.width(), picture.height()}; }
 
@@ -128,7 +129,9 @@ struct Renderer::State {
     WorkCrew crew;
 };
 
-Renderer::Renderer(int width, int height) : state_(std::make_unique<State>(width, height)) {}
+Renderer::Renderer(int width, int height) : Renderer(Raster(width, height)) {}
+
+Renderer::Renderer(Raster target) : state_(std::make_unique<State>(std::move(target))) {}
 
 Renderer::~Renderer() = default;
 

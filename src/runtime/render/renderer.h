@@ -14,6 +14,9 @@ namespace pawkeep {
 class Renderer {
 public:
     Renderer(int width, int height);
+    /// Draws into `target`'s pixels, which may be borrowed: the window's own, so that nothing is
+    /// copied to show a frame. What was in them is not looked at.
+    explicit Renderer(Raster target);
     ~Renderer();
 
     /// Brings the picture up to date and says which parts it drew: none for a still screen.
